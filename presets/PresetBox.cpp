@@ -1,0 +1,227 @@
+#include "presets/PresetBox.h"
+
+#include "presets/FileSystem.h"
+
+namespace mirewold
+{
+PresetBox::PresetBox (ProcessorPresetManager& manager) : presetManager (manager)
+{
+    setTextWhenNothingSelected ("No Preset Selected");
+    setTextWhenNoChoicesAvailable ("No Presets In Directory");
+    onChange = [this] { loadSelectedPreset(); };
+
+    rebindValues();
+    presetManager.valueTreeState.state.addListener (this);
+    refreshPresetList();
+}
+
+PresetBox::~PresetBox()
+{
+    presetManager.valueTreeState.state.removeListener (this);
+}
+
+void PresetBox::rebindValues()
+{
+    auto& state = presetManager.valueTreeState.state;
+
+    currentNameValue.referTo (state.getPropertyAsValue (presetManager.currentPresetId, nullptr, true));
+    modifiedValue.referTo (state.getPropertyAsValue (presetManager.presetModifiedId, nullptr, true));
+}
+
+void PresetBox::refreshPresetList()
+{
+    presetManager.presetPaths.clear();
+    clear (juce::dontSendNotification);
+
+    addPresetsFromDirectory (*getRootMenu(), presetDirectory);
+    nextItemId = 1;
+    scannedDirectories.clear();
+
+    showName();
+
+    if (modifiedValue.getValue())
+        showMark();
+}
+
+void PresetBox::addPresetsFromDirectory (juce::PopupMenu& menu, const juce::File& directory)
+{
+    scannedDirectories.insert (resolveLinks (directory));
+    juce::Array<juce::File> presets;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (directory, false, "*", juce::File::findFilesAndDirectories))
+    {
+        const auto file = entry.getFile();
+
+        if (file.hasFileExtension (presetExtension))
+        {
+            presets.add (file);
+        }
+        else if (entry.isDirectory() && ! scannedDirectories.contains (resolveLinks (file)))
+        {
+            juce::PopupMenu subMenu;
+            addPresetsFromDirectory (subMenu, file);
+            menu.addSubMenu (file.getFileNameWithoutExtension(), std::move (subMenu));
+        }
+    }
+
+    // Not juce::File's own order, which heeds case wherever the file system does.
+    std::sort (presets.begin(), presets.end(),
+               [] (const auto& a, const auto& b) { return a.getFileName().compareIgnoreCase (b.getFileName()) < 0; });
+
+    for (const auto& file : presets)
+    {
+        menu.addItem (nextItemId++, file.getFileNameWithoutExtension());
+        presetManager.presetPaths.add (file.getFullPathName());
+    }
+}
+
+void PresetBox::loadSelectedPreset()
+{
+    const auto index = getSelectedItemIndex();
+
+    if (index == -1)
+        return;
+
+    const auto file = presetManager.getPresetFile (index);
+    const SafePointer<PresetBox> self (this);
+
+    const auto wasIgnoring = std::exchange (ignoreCallbacks, true);
+    const auto loaded = presetManager.loadPreset (file, this);
+
+    if (self == nullptr)
+        return;
+
+    ignoreCallbacks = wasIgnoring;
+
+    if (loaded)
+        refusedFiles.clear();
+    else
+        refusedFiles.addIfNotAlreadyThere (file);
+
+    // The item shown is not what is current: its file was damaged, or gone and the user was asked for another.
+    if (! loaded || presetManager.currentFile != file)
+        refreshPresetList();
+}
+
+void PresetBox::saveCurrentPreset()
+{
+    const SafePointer<PresetBox> self (this);
+
+    if (presetManager.savePreset (this, {}) && self != nullptr)
+        refreshPresetList();
+}
+
+void PresetBox::deleteSelectedPreset()
+{
+    if (! presetManager.deletePresetFile (presetManager.getPresetFile (getSelectedItemIndex())))
+        return;
+
+    modifiedValue = false;
+    currentNameValue = juce::String();
+    refreshPresetList();
+}
+
+void PresetBox::selectNextPreset()
+{
+    if (getNumItems() > 0)
+        step (getSelectedItemIndex(), 1);
+}
+
+void PresetBox::selectPreviousPreset()
+{
+    if (getNumItems() > 0)
+        step (std::max (getSelectedItemIndex(), 0), -1);
+    else
+        setSelectedItemIndex (-1, juce::sendNotificationAsync);
+}
+
+void PresetBox::step (int fromIndex, int direction)
+{
+    const auto numItems = getNumItems();
+    auto index = fromIndex;
+
+    for (int tries = 0; tries < numItems; ++tries)
+    {
+        index = juce::negativeAwareModulo (index + direction, numItems);
+
+        if (! refusedFiles.contains (presetManager.getPresetFile (index)))
+            break;
+    }
+
+    setSelectedItemIndex (index, juce::sendNotificationAsync);
+}
+
+void PresetBox::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
+{
+    if (ignoreCallbacks)
+        return;
+
+    if (property == presetManager.currentPresetId)
+    {
+        modifiedValue = false;
+        refreshPresetList();
+    }
+    else if (property != presetManager.presetModifiedId)
+    {
+        modifiedValue = true;
+    }
+    else if (modifiedValue.getValue())
+    {
+        showMark();
+    }
+    else
+    {
+        showName();
+    }
+}
+
+void PresetBox::valueTreeRedirected (juce::ValueTree&)
+{
+    rebindValues();
+
+    if (! ignoreCallbacks)
+        refreshPresetList();
+}
+
+/** The file last saved or loaded if it bears the current name, listed or not; else the first item that does. */
+int PresetBox::findCurrentItem() const
+{
+    const auto name = currentNameValue.toString();
+
+    if (name.isEmpty())
+        return -1;
+
+    const auto& currentFile = presetManager.currentFile;
+    const auto currentPath = currentFile.getFileNameWithoutExtension() == name ? resolveLinks (currentFile) : "";
+
+    for (int index = 0; index < presetManager.presetPaths.size(); ++index)
+    {
+        const auto file = presetManager.getPresetFile (index);
+
+        if (file.getFileNameWithoutExtension() == name && (currentPath.empty() || resolveLinks (file) == currentPath))
+            return index;
+    }
+
+    return -1;
+}
+
+void PresetBox::showName()
+{
+    if (const auto index = findCurrentItem(); index != -1)
+        setSelectedItemIndex (index, juce::dontSendNotification);
+    else
+        showWithoutSelecting (currentNameValue.toString());
+}
+
+void PresetBox::showMark()
+{
+    showWithoutSelecting (getItemText (getSelectedItemIndex()) + "*");
+}
+
+// setText selects any item that has the text, and Delete would then hit that namesake.
+void PresetBox::showWithoutSelecting (const juce::String& text)
+{
+    const juce::ScopedValueSetter<juce::PopupMenu> noItems (*getRootMenu(), {});
+    setText (text, juce::dontSendNotification);
+}
+} // namespace mirewold

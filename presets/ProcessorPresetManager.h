@@ -1,0 +1,63 @@
+#pragma once
+
+#include "presets/PresetDialogs.h"
+#include "processor/StateIds.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace mirewold
+{
+class GuipluginAudioProcessor;
+class PresetBox;
+
+/** Keeps presets as files that hold exactly the processor's state chunk, and records in the state tree which one is
+    current. Constructed on whichever thread makes the processor, and then used on the message thread.
+
+    A save or load that fails or is cancelled returns false and changes nothing. One that shows a dialog may return
+    after this manager has been destroyed.
+*/
+class ProcessorPresetManager
+{
+public:
+    ProcessorPresetManager (GuipluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& ownersState,
+                            const juce::File& directory, const juce::String& extension);
+
+    void createDefaultPresetIfMissing();
+
+    /** The empty file asks the user for one. The excluded listener does not hear the name and the mark change. */
+    bool savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file);
+    bool savePreset (const juce::File& file) { return savePreset (nullptr, file); }
+
+    /** A file that does not exist asks the user for one. The selector, if any, is rebound to the loaded tree. */
+    bool loadPreset (juce::File file, PresetBox* box);
+    bool loadPreset (const juce::File& file) { return loadPreset (file, nullptr); }
+    bool loadPresetAtIndex (int index, PresetBox* box);
+
+    /** Returns whether there was such a file, and it is gone. */
+    static bool deletePresetFile (const juce::File& file);
+
+    /** The file of a selector item, or the empty file. */
+    juce::File getPresetFile (int index) const { return presetPaths[index]; }
+
+    GuipluginAudioProcessor& processor;
+    juce::AudioProcessorValueTreeState& valueTreeState;
+    const juce::Identifier presetModifiedId { StateId::presetModified };
+    const juce::Identifier currentPresetId { StateId::currentPreset };
+    juce::Array<juce::String> presetPaths; ///< In the order of the selector's items; the selector fills it.
+    const juce::File presetDirectory;
+    const juce::String presetExtension;
+
+    /** The file last saved or loaded, which tells the current preset from others of the same name. */
+    juce::File currentFile;
+
+    PresetDialogs dialogs = PresetDialogs::native();
+
+private:
+    bool writePreset (juce::ValueTree::Listener* listenerToExclude, const juce::File& file);
+    bool readPreset (const juce::File& file);
+    void setNameAndMark (juce::ValueTree::Listener* listenerToExclude, const juce::var& name, const juce::var& mark);
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (ProcessorPresetManager)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorPresetManager)
+};
+} // namespace mirewold
