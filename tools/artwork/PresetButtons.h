@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/artwork/Canvas.h"
+
+#include <string_view>
+
+namespace mirewold::artwork
+{
+struct PresetButton
+{
+    std::string_view file;
+    layout::Area area;
+    Shape icon; ///< In pixels from the area's top left corner.
+};
+
+std::vector<PresetButton> allPresetButtons();
+
+/** The cap under the icon. The background carries it, which leaves the whole of the tiny frame to the icon. */
+void paintPresetButtonCap (Canvas& panel, const PresetButton& button);
+
+/** Released above pressed. */
+Picture paintPresetButtonStates (const PresetButton& button);
+} // namespace mirewold::artwork
