@@ -13,6 +13,11 @@ else()
     set(MIREWOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
 endif()
 
+# GCC 12 sees an overlap in every "literal" + std::string that it inlines.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    list(APPEND MIREWOLD_WARNINGS -Wno-restrict)
+endif()
+
 # For every target that holds only our own code.
 add_library(mirewold_options INTERFACE)
 target_include_directories(mirewold_options INTERFACE "${PROJECT_SOURCE_DIR}")

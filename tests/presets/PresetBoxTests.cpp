@@ -1,0 +1,249 @@
+#include "presets/PresetBox.h"
+
+#include "tests/support/PluginTest.h"
+
+#include <unistd.h>
+
+namespace mirewold::test
+{
+namespace
+{
+using ParameterId::smash;
+
+/** The items are Z/z2/B, Z/z1, a, B and Default, with Smash at 2, 1, 3, 4 and 0. */
+class PresetSelector : public PluginTest
+{
+protected:
+    void SetUp() override
+    {
+        makePreset ("Z/z1.rcp", 1);
+        makePreset ("Z/z2/B.rcp", 2);
+        makePreset ("a.RCP", 3);
+        makePreset ("B.rcp", 4);
+        open();
+    }
+
+    void open() { box = std::make_unique<PresetBox> (manager()); }
+
+    void choose (int index)
+    {
+        box->setSelectedItemIndex (index);
+        deliverMessages();
+    }
+
+    void modify()
+    {
+        set ({ { smash, 20 } });
+        ASSERT_TRUE (eventually ([this] { return box->getText().endsWith ("*"); }));
+    }
+
+    void saveAs (const juce::File& file)
+    {
+        answerSaveDialogWith (file);
+        box->saveCurrentPreset();
+        letTimersRun();
+    }
+
+    /** The text, the selected index and Smash. */
+    juce::String shown()
+    {
+        return box->getText() + " " + juce::String (box->getSelectedItemIndex()) + " "
+               + juce::String (juce::roundToInt (get (smash)));
+    }
+
+    std::unique_ptr<PresetBox> box;
+};
+} // namespace
+
+TEST_F (PresetSelector, ListsFoldersThenSortedPresetsAndEndsAtALinkBack)
+{
+    presetFile ("notes.txt").create();
+    presetFile ("Z/z2/Empty.v2").createDirectory();
+    presetFolder.createSymbolicLink (presetFile ("Z/loop"), false);
+    box->refreshPresetList();
+
+    juce::StringArray entries;
+
+    for (juce::PopupMenu::MenuItemIterator entry (*box->getRootMenu(), true); entry.next();)
+        entries.add (entry.getItem().text + ":" + juce::String (entry.getItem().itemID));
+
+    EXPECT_EQ (entries.joinIntoString (" "), "Z:0 z2:0 Empty:0 B:1 z1:2 a:3 B:4 Default:5");
+    EXPECT_EQ (manager().presetPaths[2], presetFile ("a.RCP").getFullPathName());
+}
+
+TEST_F (PresetSelector, StepsRoundInBothDirectionsAndALoadLeavesNoMark)
+{
+    EXPECT_EQ (shown(), "Default 4 0");
+
+    box->selectNextPreset();
+    letTimersRun();
+    EXPECT_EQ (shown(), "B 0 2");
+
+    for (const auto* expected : { "Default 4 0", "B 3 4" })
+    {
+        box->selectPreviousPreset();
+        deliverMessages();
+        EXPECT_EQ (shown(), expected);
+    }
+}
+
+TEST_F (PresetSelector, ModifiedPresetIsMarkedAndNotSelected)
+{
+    choose (2);
+    modify();
+    EXPECT_TRUE (storedMark());
+
+    open();
+    box->deleteSelectedPreset();
+    EXPECT_EQ (shown(), "a* -1 20");
+    EXPECT_TRUE (presetFile ("a.RCP").exists());
+
+    box->selectPreviousPreset();
+    deliverMessages();
+    EXPECT_EQ (shown(), "Default 4 0");
+}
+
+TEST_F (PresetSelector, SaveSelectsTheFileJustWrittenAndDeleteHitsOnlyThat)
+{
+    set ({ { smash, 20 } });
+    saveAs (presetFile ("B.rcp"));
+    EXPECT_EQ (shown(), "B 3 20");
+    EXPECT_FALSE (treeOf (contentOf (presetFile ("B.rcp")))["Preset_Has_Been_Modified"]);
+
+    box->deleteSelectedPreset();
+    letTimersRun();
+    EXPECT_EQ (shown(), " -1 20");
+    EXPECT_EQ (storedName(), "");
+    EXPECT_FALSE (presetFile ("B.rcp").exists());
+    EXPECT_TRUE (presetFile ("Z/z2/B.rcp").exists());
+}
+
+TEST_F (PresetSelector, SaveElsewhereNeitherLoadsNorSelectsANamesake)
+{
+    modify();
+    saveAs (homeFolder.getChildFile ("B.rcp"));
+    EXPECT_EQ (shown(), "B -1 20");
+}
+
+TEST_F (PresetSelector, CancelledSaveChangesNothing)
+{
+    modify();
+    const auto before = chunkOf (*processor);
+
+    saveAs ({});
+    EXPECT_EQ (shown(), "Default* -1 20");
+    EXPECT_EQ (chunkOf (*processor), before);
+}
+
+TEST_F (PresetSelector, FollowsARestoreFromAnyThreadWithoutLoading)
+{
+    choose (2);
+    modify();
+    const auto modifiedA = chunkOf (*processor);
+    const auto plainZ1 = contentOf (presetFile ("Z/z1.rcp"));
+    makePreset ("Z/z1.rcp", 9);
+
+    for (const auto onMessageThread : { true, false })
+    {
+        for (const auto& row : { std::pair { plainZ1, "z1 1 1" }, { modifiedA, "a* -1 20" } })
+        {
+            const auto before = box->getText();
+            const auto action = [&] { restore (*processor, row.first); };
+            onMessageThread ? action() : onAnotherThread (action);
+            EXPECT_EQ (box->getText() != before, onMessageThread);
+
+            letTimersRun();
+            EXPECT_EQ (shown(), row.second);
+            EXPECT_EQ (chunkOf (*processor), row.first);
+        }
+    }
+
+    saveAs (presetFile ("New.rcp"));
+    EXPECT_EQ (shown(), "New 5 20");
+    EXPECT_EQ (storedName(), "New");
+}
+
+TEST_F (PresetSelector, FailedLoadShowsWhatIsStillCurrentAndCanBeSteppedPast)
+{
+    choose (3);
+    presetFile ("Default.rcp").replaceWithText ("damaged");
+
+    for (const auto* expected : { "B 3 4", "B 0 2" })
+    {
+        box->selectNextPreset();
+        deliverMessages();
+        EXPECT_EQ (shown(), expected);
+    }
+
+    modify();
+    presetFile ("a.RCP").deleteFile();
+    manager().dialogs.chooseFileToOpen = [] (auto&&...) { return juce::File(); };
+    choose (2);
+    EXPECT_EQ (shown(), "B* -1 20");
+}
+
+TEST_F (PresetSelector, FailedDeleteLeavesThePresetCurrent)
+{
+    choose (2);
+
+    // Root may write anywhere, so it has to be nobody for a moment.
+    constexpr uid_t nobody = 65534;
+    const auto user = geteuid();
+    using std::filesystem::perms;
+
+    permissions (home.path, perms (0755));
+    permissions (home.presetFolder, perms (0555));
+    ASSERT_EQ (seteuid (user == 0 ? nobody : user), 0);
+    box->deleteSelectedPreset();
+    ASSERT_EQ (seteuid (user), 0);
+    permissions (home.presetFolder, perms (0755));
+
+    EXPECT_EQ (shown(), "a 2 3");
+    EXPECT_EQ (storedName(), "a");
+}
+
+TEST_F (PresetSelector, EmptyFolderHasNothingToStepTo)
+{
+    presetFolder.deleteRecursively();
+    open();
+
+    box->selectNextPreset();
+    EXPECT_EQ (shown(), "Default -1 0");
+
+    box->selectPreviousPreset();
+    deliverMessages();
+    EXPECT_EQ (shown(), " -1 0");
+}
+
+// The sanitizer run is what sees any use of the destroyed objects.
+TEST_F (PresetSelector, HostMayCloseTheWindowOrRemoveTheInsertDuringADialog)
+{
+    for (const auto removeInsert : { true, false })
+    {
+        const auto closeAndAnswer = [this, removeInsert] (const juce::File& answer)
+        {
+            return [this, removeInsert, answer] (auto&&...)
+            {
+                box = nullptr;
+
+                if (removeInsert)
+                    processor = std::make_unique<GuipluginAudioProcessor>();
+
+                return answer;
+            };
+        };
+
+        const auto gone = makePreset ("zz.rcp", 7);
+        open();
+        gone.deleteFile();
+        manager().dialogs.chooseFileToOpen = closeAndAnswer (presetFile ("B.rcp"));
+        choose (box->getNumItems() - 1);
+        EXPECT_EQ (storedName(), removeInsert ? "Default" : "B");
+
+        open();
+        manager().dialogs.chooseFileToSave = closeAndAnswer (gone);
+        box->saveCurrentPreset();
+        EXPECT_EQ (gone.exists(), ! removeInsert);
+    }
+}
+} // namespace mirewold::test
