@@ -10,7 +10,7 @@ namespace
 /** Up to and including the first paint. */
 void openEditor (juce::AudioProcessor& processor)
 {
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
     benchmark::DoNotOptimize (editor->createComponentSnapshot (editor->getLocalBounds()).getWidth());
 }
 
@@ -56,7 +56,7 @@ void idleWindow (benchmark::State& state)
         return state.SkipWithError ("no display");
 
     GuipluginAudioProcessor processor;
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
     editor->addToDesktop (0);
     editor->setVisible (true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
@@ -68,8 +68,6 @@ void idleWindow (benchmark::State& state)
         juce::MessageManager::getInstance()->runDispatchLoop();
 }
 
-// The first opening of a process also pays for what JUCE sets up only once, such as its list of fonts.
-BENCHMARK (openCold)->Name ("openFirstEver")->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (openCold)->Unit (benchmark::kMillisecond);
 BENCHMARK (openAgain)->Unit (benchmark::kMillisecond);
 BENCHMARK (decodePictures)->Unit (benchmark::kMillisecond);

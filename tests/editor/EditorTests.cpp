@@ -39,9 +39,17 @@ protected:
         open();
     }
 
+    void TearDown() override { close(); }
+
+    void close()
+    {
+        processor->editorBeingDeleted (editor.get());
+        editor = nullptr;
+    }
+
     void open()
     {
-        editor = nullptr;
+        close();
         editor.reset (processor->createEditorIfNeeded());
         editor->addToDesktop (0);
         editor->setVisible (true);
@@ -178,7 +186,7 @@ TEST_F (Editor, TypesExcludeEachOtherAndTheOldOneGoesOffFirst)
     EXPECT_EQ (findFrame (painted (controlAt (typeIII)), picture ("Type3_png")), 1);
     EXPECT_EQ (findFrame (painted (controlAt (typeI)), picture ("Type1_png")), 0);
 
-    editor = nullptr;
+    close();
     set ({ { typeA, 1 } });
     EXPECT_EQ (get (typeC), 1);
 
@@ -247,7 +255,7 @@ TEST_F (Editor, UnusableStoredRatioStillGivesAUsableWindow)
 
     for (const auto& [stored, width] : cases)
     {
-        editor = nullptr;
+        close();
         allUsersSettings.replaceWithText (R"(<PROPERTIES><VALUE name="sizeRatio" val=")" + juce::String (stored)
                                           + R"("/></PROPERTIES>)");
         open();
@@ -257,7 +265,7 @@ TEST_F (Editor, UnusableStoredRatioStillGivesAUsableWindow)
 
 TEST_F (Editor, RemembersItsScaleForTheUserWhenItCannotForAll)
 {
-    editor = nullptr;
+    close();
     allUsersSettings.getParentDirectory().deleteRecursively();
     allUsersSettings.getParentDirectory().create();
 

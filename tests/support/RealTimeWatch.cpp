@@ -14,7 +14,7 @@ int mirewold::test::countRealTimeViolations (const std::function<void()>& action
 // The linker's --wrap option sends the calls here, which unlike replacing the allocator also works with a sanitizer.
 #define WATCH(Result, name, parameters, ...)                                                                           \
     extern "C" Result __real_##name parameters;                                                                        \
-    extern "C" Result __wrap_##name parameters                                                                         \
+    extern "C" [[gnu::visibility ("default")]] Result __wrap_##name parameters                                         \
     {                                                                                                                  \
         ++violations;                                                                                                  \
         return __real_##name (__VA_ARGS__);                                                                            \
