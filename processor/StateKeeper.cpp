@@ -116,12 +116,12 @@ void StateKeeper::writeCurrentValuesTo (juce::ValueTree& tree) const
             node.setProperty (StateId::parameterValue, static_cast<double> (value->load()), nullptr);
 }
 
-void StateKeeper::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+void StateKeeper::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     const std::scoped_lock lock (mutex);
 
     if (tree == valueTreeState.state && ! keptTreeIsAhead)
-        keptTree.copyPropertiesFrom (tree, nullptr);
+        keptTree.setProperty (property, tree[property], nullptr);
 }
 
 // Only the preset's name and mark are handed over. Swapping the whole tree in this late would set every parameter

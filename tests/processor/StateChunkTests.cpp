@@ -159,7 +159,10 @@ TEST_P (StateChunk, AcceptsAndKeepsWhatItDoesNotKnow)
 
     EXPECT_EQ (get (crust), -12);
     EXPECT_THAT (save(), testing::StartsWith (text ("Other") + count (5) + properties.front()));
+
+    manager().savePreset (presetFile ("Resaved.rcp"));
     EXPECT_THAT (save(), testing::HasSubstr (stranger));
+    EXPECT_EQ (static_cast<int> (treeOf (chunkOf (*processor))["int"]), 0x64636261);
 }
 
 TEST_P (StateChunk, IgnoresWhatIsNotOneWholeTree)

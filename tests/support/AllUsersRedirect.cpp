@@ -7,22 +7,22 @@
 
 namespace
 {
-std::string redirected (const std::string& path)
+/** Allocates nothing for any other path: JUCE opens files between fork and exec, where that can hang. */
+class Redirected
 {
-    const std::string allUsersFolder = "/var";
+public:
+    explicit Redirected (const char* givenPath) : path (givenPath)
+    {
+        if (std::string_view (path).starts_with ("/var/.MirewoldV2"))
+            moved = std::getenv ("HOME") + std::string ("/all-users") + (path + std::size ("/var") - 1);
+    }
 
-    if (! path.starts_with (allUsersFolder + "/.MirewoldV2"))
-        return path;
+    operator const char*() const { return moved.empty() ? path : moved.c_str(); }
 
-    return std::getenv ("HOME") + ("/all-users" + path.substr (allUsersFolder.size()));
-}
-
-template <typename... Rest>
-int forward (const char* function, const char* path, Rest... rest)
-{
-    auto* const next = reinterpret_cast<int (*) (const char*, Rest...)> (dlsym (RTLD_NEXT, function));
-    return next (redirected (path).c_str(), rest...);
-}
+private:
+    const char* path;
+    std::string moved;
+};
 } // namespace
 
 // Every function that JUCE passes a settings file's path to. Labels, because the C library's headers own the names.
@@ -30,12 +30,13 @@ int forward (const char* function, const char* path, Rest... rest)
     [[gnu::visibility ("default")]] int redirected_##name parameters asm(#name);                                       \
     int redirected_##name parameters                                                                                   \
     {                                                                                                                  \
-        return forward (#name, __VA_ARGS__);                                                                           \
+        static auto* const next = reinterpret_cast<int (*) parameters> (dlsym (RTLD_NEXT, #name));                     \
+        return next (__VA_ARGS__);                                                                                     \
     }
 
-REDIRECT (access, (const char* path, int mode), path, mode)
-REDIRECT (mkdir, (const char* path, unsigned mode), path, mode)
-REDIRECT (open, (const char* path, int flags, unsigned mode), path, flags, mode)
-REDIRECT (remove, (const char* path), path)
-REDIRECT (rename, (const char* from, const char* to), from, redirected (to).c_str())
-REDIRECT (stat64, (const char* path, void* status), path, status)
+REDIRECT (access, (const char* path, int mode), Redirected (path), mode)
+REDIRECT (mkdir, (const char* path, unsigned mode), Redirected (path), mode)
+REDIRECT (open, (const char* path, int flags, unsigned mode), Redirected (path), flags, mode)
+REDIRECT (remove, (const char* path), Redirected (path))
+REDIRECT (rename, (const char* from, const char* to), Redirected (from), Redirected (to))
+REDIRECT (stat64, (const char* path, void* status), Redirected (path), status)

@@ -115,13 +115,16 @@ private:
         { insert.restore (std::exchange (last, insert.save())); };
 
         const auto automation = keepDoing (automate);
-        const auto states = keepDoing (swapStates);
+        auto states = keepDoing (swapStates);
 
         for (int i = 0; i < 8; ++i)
         {
             toggleSomeWindow();
             settle();
         }
+
+        // Messages have to keep flowing meanwhile: a format may be waiting for them in the middle of a restore.
+        onAnotherThread ([&] { states = {}; });
     }
 
     void checkThatNoValueIsLost()
