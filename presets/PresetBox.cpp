@@ -11,6 +11,7 @@ PresetBox::PresetBox (ProcessorPresetManager& manager) : presetManager (manager)
     onChange = [this] { loadSelectedPreset(); };
 
     rebindValues();
+    presetManager.selector = this;
     presetManager.valueTreeState.state.addListener (this);
     refreshPresetList();
 }
@@ -30,17 +31,18 @@ void PresetBox::rebindValues()
 
 void PresetBox::refreshPresetList()
 {
+    rescan();
+    showNameAndMark (findCurrentItem());
+}
+
+void PresetBox::rescan()
+{
     presetManager.presetPaths.clear();
     clear (juce::dontSendNotification);
 
     addPresetsFromDirectory (*getRootMenu(), presetDirectory);
     nextItemId = 1;
     scannedDirectories.clear();
-
-    showName();
-
-    if (modifiedValue.getValue())
-        showMark();
 }
 
 void PresetBox::addPresetsFromDirectory (juce::PopupMenu& menu, const juce::File& directory)
@@ -82,33 +84,37 @@ void PresetBox::loadSelectedPreset()
     if (index == -1)
         return;
 
-    const auto file = presetManager.getPresetFile (index);
     const SafePointer<PresetBox> self (this);
-
-    const auto wasIgnoring = std::exchange (ignoreCallbacks, true);
-    const auto loaded = presetManager.loadPreset (file, this);
+    const auto chosen = presetManager.getPresetFile (index);
+    const auto file = presetManager.askForPresetIfMissing (chosen);
 
     if (self == nullptr)
         return;
 
-    ignoreCallbacks = wasIgnoring;
+    if (! loadQuietly (file))
+    {
+        refusedFiles.addIfNotAlreadyThere (chosen);
+        rescan();
+        showNameAndMark (presetManager.presetPaths.indexOf (shownFile.getFullPathName()));
+        return;
+    }
 
-    if (loaded)
-        refusedFiles.clear();
-    else
-        refusedFiles.addIfNotAlreadyThere (file);
+    refusedFiles.clear();
+    shownFile = chosen;
 
-    // The item shown is not what is current: its file was damaged, or gone and the user was asked for another.
-    if (! loaded || presetManager.currentFile != file)
+    if (file != chosen)
         refreshPresetList();
+}
+
+bool PresetBox::loadQuietly (const juce::File& file)
+{
+    const juce::ScopedValueSetter ignoring (ignoreCallbacks, true);
+    return file.exists() && presetManager.loadPreset (file, this);
 }
 
 void PresetBox::saveCurrentPreset()
 {
-    const SafePointer<PresetBox> self (this);
-
-    if (presetManager.savePreset (this, {}) && self != nullptr)
-        refreshPresetList();
+    presetManager.savePreset (this, {});
 }
 
 void PresetBox::deleteSelectedPreset()
@@ -171,7 +177,7 @@ void PresetBox::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifi
     }
     else
     {
-        showName();
+        showName (findCurrentItem());
     }
 }
 
@@ -205,10 +211,20 @@ int PresetBox::findCurrentItem() const
     return -1;
 }
 
-void PresetBox::showName()
+void PresetBox::showNameAndMark (int itemIndex)
 {
-    if (const auto index = findCurrentItem(); index != -1)
-        setSelectedItemIndex (index, juce::dontSendNotification);
+    showName (itemIndex);
+
+    if (modifiedValue.getValue())
+        showMark();
+}
+
+void PresetBox::showName (int itemIndex)
+{
+    shownFile = presetManager.getPresetFile (itemIndex);
+
+    if (itemIndex != -1)
+        setSelectedItemIndex (itemIndex, juce::dontSendNotification);
     else
         showWithoutSelecting (currentNameValue.toString());
 }

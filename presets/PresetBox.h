@@ -33,12 +33,15 @@ public:
     void valueTreeRedirected (juce::ValueTree&) override;
 
 private:
+    void rescan();
     void addPresetsFromDirectory (juce::PopupMenu& menu, const juce::File& directory);
     void loadSelectedPreset();
+    bool loadQuietly (const juce::File& file);
     void step (int fromIndex, int direction);
 
     int findCurrentItem() const;
-    void showName();
+    void showNameAndMark (int itemIndex);
+    void showName (int itemIndex);
     void showMark();
     void showWithoutSelecting (const juce::String& text);
 
@@ -51,6 +54,9 @@ private:
     juce::Value currentNameValue;
 
     std::set<std::filesystem::path> scannedDirectories;
+
+    /** The item that stands for the current preset, even while the mark hides that: where a failed load returns to. */
+    juce::File shownFile;
 
     /** The items that refused to load since the last one that did. Stepping would be stuck before them for ever. */
     juce::Array<juce::File> refusedFiles;

@@ -27,11 +27,6 @@ juce::File askWhereToSave (PresetDialogs dialogs, juce::File directory, juce::St
     const auto completed = chosen.getSiblingFile (chosen.getFileName() + extension);
     return ! completed.exists() || dialogs.confirmOverwrite (completed) ? completed : juce::File();
 }
-
-juce::File askWhatToLoad (PresetDialogs dialogs, juce::File directory, juce::String extension)
-{
-    return dialogs.chooseFileToOpen (directory, "*" + extension);
-}
 } // namespace
 
 ProcessorPresetManager::ProcessorPresetManager (GuipluginAudioProcessor& owner,
@@ -57,22 +52,19 @@ void ProcessorPresetManager::createDefaultPresetIfMissing()
         savePreset (nullptr, file);
 }
 
-bool ProcessorPresetManager::savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file)
+void ProcessorPresetManager::savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file)
 {
-    if (file != juce::File())
-        return writePreset (listenerToExclude, file);
-
     const juce::WeakReference<ProcessorPresetManager> self (this);
-    file = askWhereToSave (dialogs, presetDirectory, presetExtension);
+    const auto askUser = file == juce::File();
+
+    if (askUser)
+        file = askWhereToSave (dialogs, presetDirectory, presetExtension);
 
     if (self == nullptr || file == juce::File())
-        return false;
+        return;
 
-    if (writePreset (listenerToExclude, file))
-        return true;
-
-    PresetDialogs (dialogs).reportFailedSave (file);
-    return false;
+    if (! writePreset (listenerToExclude, file) && askUser)
+        PresetDialogs (dialogs).reportFailedSave (file);
 }
 
 bool ProcessorPresetManager::writePreset (juce::ValueTree::Listener* listenerToExclude, const juce::File& file)
@@ -92,6 +84,10 @@ bool ProcessorPresetManager::writePreset (juce::ValueTree::Listener* listenerToE
     }
 
     currentFile = file;
+
+    if (selector != nullptr)
+        selector->refreshPresetList();
+
     return true;
 }
 
@@ -100,8 +96,7 @@ bool ProcessorPresetManager::loadPreset (juce::File file, PresetBox* box)
     const juce::WeakReference<ProcessorPresetManager> self (this);
     const juce::Component::SafePointer<PresetBox> survivingBox (box);
 
-    if (! file.exists())
-        file = askWhatToLoad (dialogs, presetDirectory, presetExtension);
+    file = askForPresetIfMissing (file);
 
     if (self == nullptr || ! readPreset (file))
         return false;
@@ -110,6 +105,14 @@ bool ProcessorPresetManager::loadPreset (juce::File file, PresetBox* box)
         survivingBox->rebindValues();
 
     return true;
+}
+
+juce::File ProcessorPresetManager::askForPresetIfMissing (const juce::File& file) const
+{
+    if (file.exists())
+        return file;
+
+    return PresetDialogs (dialogs).chooseFileToOpen (juce::File (presetDirectory), "*" + presetExtension);
 }
 
 bool ProcessorPresetManager::readPreset (const juce::File& file)

@@ -13,8 +13,8 @@ class PresetBox;
 /** Keeps presets as files that hold exactly the processor's state chunk, and records in the state tree which one is
     current. Constructed on whichever thread makes the processor, and then used on the message thread.
 
-    A save or load that fails or is cancelled returns false and changes nothing. One that shows a dialog may return
-    after this manager has been destroyed.
+    A save or load that fails or is cancelled changes nothing, and such a load returns false. Whatever shows a dialog
+    may return after this manager has been destroyed.
 */
 class ProcessorPresetManager
 {
@@ -25,13 +25,16 @@ public:
     void createDefaultPresetIfMissing();
 
     /** The empty file asks the user for one. The excluded listener does not hear the name and the mark change. */
-    bool savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file);
-    bool savePreset (const juce::File& file) { return savePreset (nullptr, file); }
+    void savePreset (juce::ValueTree::Listener* listenerToExclude, juce::File file);
+    void savePreset (const juce::File& file) { savePreset (nullptr, file); }
 
     /** A file that does not exist asks the user for one. The selector, if any, is rebound to the loaded tree. */
     bool loadPreset (juce::File file, PresetBox* box);
     bool loadPreset (const juce::File& file) { return loadPreset (file, nullptr); }
     bool loadPresetAtIndex (int index, PresetBox* box);
+
+    /** The file itself if it exists, else the one that the user picks instead, or the empty file. */
+    juce::File askForPresetIfMissing (const juce::File& file) const;
 
     /** Returns whether there was such a file, and it is gone. */
     static bool deletePresetFile (const juce::File& file);
@@ -49,6 +52,9 @@ public:
 
     /** The file last saved or loaded, which tells the current preset from others of the same name. */
     juce::File currentFile;
+
+    /** The selector on show, to refresh after a save. A window may be closed and reopened while the dialog is up. */
+    juce::Component::SafePointer<PresetBox> selector;
 
     PresetDialogs dialogs = PresetDialogs::native();
 

@@ -175,11 +175,32 @@ TEST_F (PresetSelector, FailedLoadShowsWhatIsStillCurrentAndCanBeSteppedPast)
         EXPECT_EQ (shown(), expected);
     }
 
-    modify();
+    // A renamed file stays the one shown, although it carries the name of another.
+    presetFile ("a.RCP").copyFileTo (presetFile ("C.rcp"));
+    open();
+    choose (4);
+    choose (5);
+    EXPECT_EQ (shown(), "C 4 3");
+}
+
+TEST_F (PresetSelector, MissingFileAsksForAnotherAndChangesMeanwhileAreMarked)
+{
     presetFile ("a.RCP").deleteFile();
-    manager().dialogs.chooseFileToOpen = [] (auto&&...) { return juce::File(); };
+    manager().dialogs.chooseFileToOpen = [this] (auto&&...) { return modify(), juce::File(); };
     choose (2);
-    EXPECT_EQ (shown(), "B* -1 20");
+    EXPECT_EQ (shown(), "Default* -1 20");
+
+    presetFile ("B.rcp").deleteFile();
+    manager().dialogs.chooseFileToOpen = [this] (auto&&...) { return presetFile ("Z/z1.rcp"); };
+    choose (2);
+    EXPECT_EQ (shown(), "z1 1 1");
+}
+
+TEST_F (PresetSelector, WindowReopenedDuringTheSaveDialogSelectsTheFileJustWritten)
+{
+    manager().dialogs.chooseFileToSave = [this] (auto&&...) { return open(), presetFile ("z1.rcp"); };
+    box->saveCurrentPreset();
+    EXPECT_EQ (shown(), "z1 5 0");
 }
 
 TEST_F (PresetSelector, FailedDeleteLeavesThePresetCurrent)
@@ -238,7 +259,7 @@ TEST_F (PresetSelector, HostMayCloseTheWindowOrRemoveTheInsertDuringADialog)
         gone.deleteFile();
         manager().dialogs.chooseFileToOpen = closeAndAnswer (presetFile ("B.rcp"));
         choose (box->getNumItems() - 1);
-        EXPECT_EQ (storedName(), removeInsert ? "Default" : "B");
+        EXPECT_EQ (storedName(), "Default");
 
         open();
         manager().dialogs.chooseFileToSave = closeAndAnswer (gone);
