@@ -4,7 +4,19 @@
 
 namespace mirewold
 {
+namespace
+{
 constexpr int pollingRateHz = 20;
+
+int latencyOf (int oversamplingIndex)
+{
+    // The oversamplers in use belong to the audio thread, but a likeness has the same latency.
+    const auto latency = makeOversampler (1, static_cast<size_t> (oversamplingIndex), 1)->getLatencyInSamples();
+
+    // Truncated, not rounded: saved mixes are aligned to that.
+    return static_cast<int> (latency);
+}
+} // namespace
 
 LatencyReporter::LatencyReporter (juce::AudioProcessor& processorToReportFor, const ChainSettingsReader& settings)
     : processor (processorToReportFor),
@@ -33,10 +45,11 @@ void LatencyReporter::report (int oversamplingIndex)
     if (reportedIndex.exchange (oversamplingIndex) == oversamplingIndex)
         return;
 
-    // The oversamplers in use belong to the audio thread, but a likeness has the same latency.
-    const auto latency = makeOversampler (1, static_cast<size_t> (oversamplingIndex), 1)->getLatencyInSamples();
-
-    // Truncated, not rounded: saved mixes are aligned to that.
-    processor.setLatencySamples (static_cast<int> (latency));
+    // A preparation on another thread may overtake this report, and must have the last word.
+    for (auto told = -1; told != reportedIndex;)
+    {
+        told = reportedIndex;
+        processor.setLatencySamples (latencyOf (told));
+    }
 }
 } // namespace mirewold

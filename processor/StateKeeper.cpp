@@ -70,6 +70,10 @@ void StateKeeper::restore (const void* data, size_t size)
         return;
 
     auto tree = juce::ValueTree::readFromData (data, size);
+
+    if (! couldBeSavedAndRestored (tree))
+        return;
+
     setParametersFrom (tree);
     addMissingParametersTo (tree);
 
@@ -91,6 +95,19 @@ void StateKeeper::restore (const void* data, size_t size)
     {
         triggerAsyncUpdate();
     }
+}
+
+/** What we add could push a stranger's tree over the size that we accept, and every later save would be useless. */
+bool StateKeeper::couldBeSavedAndRestored (const juce::ValueTree& tree) const
+{
+    auto completed = tree.createCopy();
+    addMissingParametersTo (completed);
+    writeCurrentValuesTo (completed);
+    completed.setProperty (StateId::currentPreset, {}, nullptr).setProperty (StateId::presetModified, {}, nullptr);
+
+    juce::MemoryOutputStream stream;
+    completed.writeToStream (stream);
+    return startsWithWellFormedTree (stream.getData(), stream.getDataSize());
 }
 
 void StateKeeper::setParametersFrom (const juce::ValueTree& tree) const

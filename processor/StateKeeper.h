@@ -25,6 +25,7 @@ public:
     void restore (const void* data, size_t size);
 
 private:
+    bool couldBeSavedAndRestored (const juce::ValueTree& tree) const;
     void setParametersFrom (const juce::ValueTree& tree) const;
     void addMissingParametersTo (juce::ValueTree& tree) const;
     void writeCurrentValuesTo (juce::ValueTree& tree) const;

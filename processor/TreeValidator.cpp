@@ -60,6 +60,10 @@ std::optional<Bytes> takeText (Bytes& bytes)
     if (! text || ! juce::CharPointer_UTF8::isValidString (text->data(), static_cast<int> (length)))
         return {};
 
+    // An overlong encoding, of a zero above all, would not be written back as it was read.
+    if (juce::CharPointer_UTF8::getBytesRequiredFor (juce::CharPointer_UTF8 (text->data())) != length)
+        return {};
+
     return text->first (length);
 }
 

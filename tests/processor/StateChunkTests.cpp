@@ -1,3 +1,4 @@
+#include "processor/TreeValidator.h"
 #include "tests/support/PluginTest.h"
 
 namespace mirewold::test
@@ -185,6 +186,8 @@ TEST_P (StateChunk, IgnoresWhatIsNotOneWholeTree)
         node ("T", { property ("", "\2") }),
         node ("T", { property ("short", "\4abc") }),
         node ("T", { property ("text", "\5\377\0"s) }),
+        node ("\xc0\x80", {}),
+        node ("T", {}, std::vector (19'990, node ("T", {}))), // no room left for the parameters
         repeated (text ("T") + count (0) + count (1), 15000) + node ("T", {}),
     };
 
@@ -239,6 +242,7 @@ TEST_P (StateChunk, SurvivesMutatedChunks)
             ASSERT_TRUE (std::isfinite (processor->getValueTreeState()->getRawParameterValue (id)->load()));
 
         const auto saved = save();
+        ASSERT_TRUE (startsWithWellFormedTree (saved.data(), saved.size()));
         restore (saved);
         ASSERT_EQ (save(), saved);
     }
