@@ -145,7 +145,8 @@ void Insert::closeEditor() noexcept
     if (editor == nullptr)
         return;
 
-    // Menus and dialogs are windows of their own, and would stay behind.
+    // Menus and dialogs are windows of their own, and would stay behind. JUCE cannot tell whose they are, so those of
+    // other inserts are cancelled too.
     juce::PopupMenu::dismissAllActiveMenus();
     juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
 
