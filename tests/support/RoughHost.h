@@ -83,6 +83,9 @@ private:
     static constexpr int numKnobs = 8, firstType = 11, numTypes = 4, oversampling = 15, numParameters = 16;
     using Setting = std::array<float, numParameters>;
 
+    /** JUCE dispatches until its queue is empty, which on a slow machine endless automation would never let it be. */
+    static constexpr int mostActions = 3000;
+
     /** Half the coarsest step of a knob, and a little. */
     static constexpr float tolerance = 0.002f;
 
@@ -210,7 +213,7 @@ private:
         return std::jthread (
             [this, action, dice = Random (random())] (std::stop_token stop) mutable
             {
-                for (; ! stop.stop_requested(); breathe())
+                for (int i = 0; i < mostActions && ! stop.stop_requested(); ++i, breathe())
                     action (*inserts[dice() % inserts.size()], dice);
             });
     }
