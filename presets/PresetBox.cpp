@@ -1,6 +1,7 @@
 #include "presets/PresetBox.h"
 
 #include "presets/FileSystem.h"
+#include "processor/GuipluginAudioProcessor.h"
 
 namespace mirewold
 {
@@ -12,12 +13,14 @@ PresetBox::PresetBox (ProcessorPresetManager& manager) : presetManager (manager)
 
     rebindValues();
     presetManager.selector = this;
+    presetManager.processor.getStateKeeper().setMarksChanges (true);
     presetManager.valueTreeState.state.addListener (this);
     refreshPresetList();
 }
 
 PresetBox::~PresetBox()
 {
+    presetManager.processor.getStateKeeper().setMarksChanges (false);
     presetManager.valueTreeState.state.removeListener (this);
 }
 
@@ -58,7 +61,7 @@ void PresetBox::addPresetsFromDirectory (juce::PopupMenu& menu, const juce::File
         {
             presets.add (file);
         }
-        else if (entry.isDirectory() && ! scannedDirectories.contains (resolveLinks (file)))
+        else if (entry.isDirectory() && shouldScan (file))
         {
             juce::PopupMenu subMenu;
             addPresetsFromDirectory (subMenu, file);
@@ -77,6 +80,25 @@ void PresetBox::addPresetsFromDirectory (juce::PopupMenu& menu, const juce::File
     }
 }
 
+/** A link back up would never end. Folders that all link to each other would be listed along every possible path, so
+    behind a second link only what is new gets listed.
+*/
+bool PresetBox::shouldScan (const juce::File& folder) const
+{
+    const auto target = resolveLinks (folder);
+
+    if (! scannedDirectories.contains (target))
+        return true;
+
+    int numLinks = 0;
+
+    for (auto above = folder; above.isAChildOf (presetDirectory); above = above.getParentDirectory())
+        if ((above.isSymbolicLink() && ++numLinks > 1) || resolveLinks (above.getParentDirectory()) == target)
+            return false;
+
+    return true;
+}
+
 void PresetBox::loadSelectedPreset()
 {
     const auto index = getSelectedItemIndex();
@@ -93,17 +115,15 @@ void PresetBox::loadSelectedPreset()
 
     if (! loadQuietly (file))
     {
-        refusedFiles.addIfNotAlreadyThere (chosen);
+        // By its path first: a renamed file stays the one shown, although it carries the name of another.
         rescan();
-        showNameAndMark (presetManager.presetPaths.indexOf (shownFile.getFullPathName()));
-        return;
+        const auto loadedItem = presetManager.presetPaths.indexOf (presetManager.currentFile.getFullPathName());
+        showNameAndMark (loadedItem != -1 ? loadedItem : findCurrentItem());
     }
-
-    refusedFiles.clear();
-    shownFile = chosen;
-
-    if (file != chosen)
+    else if (file != chosen)
+    {
         refreshPresetList();
+    }
 }
 
 bool PresetBox::loadQuietly (const juce::File& file)
@@ -122,6 +142,7 @@ void PresetBox::deleteSelectedPreset()
     if (! presetManager.deletePresetFile (presetManager.getPresetFile (getSelectedItemIndex())))
         return;
 
+    presetManager.currentFile = juce::File();
     modifiedValue = false;
     currentNameValue = juce::String();
     refreshPresetList();
@@ -150,7 +171,8 @@ void PresetBox::step (int fromIndex, int direction)
     {
         index = juce::negativeAwareModulo (index + direction, numItems);
 
-        if (! refusedFiles.contains (presetManager.getPresetFile (index)))
+        // A failed load returns to the current item, so stepping could never get past such a file.
+        if (! presetManager.wouldRefuse (presetManager.getPresetFile (index)))
             break;
     }
 
@@ -221,8 +243,6 @@ void PresetBox::showNameAndMark (int itemIndex)
 
 void PresetBox::showName (int itemIndex)
 {
-    shownFile = presetManager.getPresetFile (itemIndex);
-
     if (itemIndex != -1)
         setSelectedItemIndex (itemIndex, juce::dontSendNotification);
     else

@@ -35,6 +35,7 @@ public:
 private:
     void rescan();
     void addPresetsFromDirectory (juce::PopupMenu& menu, const juce::File& directory);
+    bool shouldScan (const juce::File& folder) const;
     void loadSelectedPreset();
     bool loadQuietly (const juce::File& file);
     void step (int fromIndex, int direction);
@@ -54,12 +55,6 @@ private:
     juce::Value currentNameValue;
 
     std::set<std::filesystem::path> scannedDirectories;
-
-    /** The item that stands for the current preset, even while the mark hides that: where a failed load returns to. */
-    juce::File shownFile;
-
-    /** The items that refused to load since the last one that did. Stepping would be stuck before them for ever. */
-    juce::Array<juce::File> refusedFiles;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBox)
 };

@@ -11,6 +11,11 @@ struct PresetDialogs
 {
     using Chooser = std::function<juce::File (const juce::File& initial, const juce::String& pattern)>;
 
+    /** Every plug-in instance holds a juce::SharedResourcePointer to this, so that a dialog can tell if any is left. */
+    struct Instances
+    {
+    };
+
     static PresetDialogs native();
 
     Chooser chooseFileToSave;

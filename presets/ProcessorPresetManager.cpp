@@ -13,6 +13,18 @@ constexpr auto defaultPresetName = "Default";
 /** A preset is under a kilobyte. Any file can be given the extension, so reading has to stop somewhere. */
 constexpr int mostBytesToRead = 64 << 20;
 
+/** Not every dialog adds the extension. And JUCE takes a name such as "~Kick" for a user's home: its own dialog then
+    loses the folder and answers with the root, and getChildFile needs the "./".
+*/
+juce::File complete (const juce::File& chosen, const juce::File& presetFolder, const juce::String& extension)
+{
+    const auto name = chosen.getFileName() + (chosen.hasFileExtension (extension) ? "" : extension);
+    const auto folder = chosen.getParentDirectory();
+
+    return (name.startsWithChar ('~') && folder.getFullPathName() == "/" ? presetFolder : folder)
+        .getChildFile ("./" + name);
+}
+
 // The manager may not outlive a dialog, so dialogs are always shown through copies of its fields.
 
 juce::File askWhereToSave (PresetDialogs dialogs, juce::File directory, juce::String extension)
@@ -20,12 +32,37 @@ juce::File askWhereToSave (PresetDialogs dialogs, juce::File directory, juce::St
     const auto suggestion = directory.getNonexistentChildFile ("New Preset", extension, true);
     const auto chosen = dialogs.chooseFileToSave (suggestion, "*" + extension);
 
-    if (chosen == juce::File() || chosen.hasFileExtension (extension))
+    if (chosen == juce::File())
         return chosen;
 
-    // Not every dialog adds the extension, and then its overwrite warning was about another name.
-    const auto completed = chosen.getSiblingFile (chosen.getFileName() + extension);
-    return ! completed.exists() || dialogs.confirmOverwrite (completed) ? completed : juce::File();
+    // Where a dialog's answer has to be completed, its overwrite warning was about another file.
+    const auto completed = complete (chosen, directory, extension);
+    return completed == chosen || ! completed.exists() || dialogs.confirmOverwrite (completed) ? completed
+                                                                                               : juce::File();
+}
+
+/** Another thread may restore a chunk or change a parameter at any moment, so the state's own cannot be relied on. */
+juce::MemoryBlock withNameAndNoMark (const juce::MemoryBlock& chunk, const juce::String& name)
+{
+    juce::MemoryOutputStream stream;
+
+    juce::ValueTree::readFromData (chunk.getData(), chunk.getSize())
+        .setProperty (StateId::currentPreset, name, nullptr)
+        .setProperty (StateId::presetModified, false, nullptr)
+        .writeToStream (stream);
+
+    return stream.getMemoryBlock();
+}
+
+/** Empty if it cannot be read. */
+juce::MemoryBlock readFile (const juce::File& file)
+{
+    juce::MemoryBlock content;
+
+    if (const auto stream = file.existsAsFile() ? file.createInputStream() : nullptr)
+        stream->readIntoMemoryBlock (content, mostBytesToRead);
+
+    return content;
 }
 } // namespace
 
@@ -40,7 +77,9 @@ ProcessorPresetManager::ProcessorPresetManager (GuipluginAudioProcessor& owner,
     if (! presetDirectory.exists())
         presetDirectory.createDirectory();
 
-    setNameAndMark (nullptr, defaultPresetName, false);
+    processor.getStateKeeper().onRestore = [this] { currentFile = juce::File(); };
+
+    setUnmodifiedName (nullptr, defaultPresetName);
     createDefaultPresetIfMissing();
 }
 
@@ -69,21 +108,18 @@ void ProcessorPresetManager::savePreset (juce::ValueTree::Listener* listenerToEx
 
 bool ProcessorPresetManager::writePreset (juce::ValueTree::Listener* listenerToExclude, const juce::File& file)
 {
-    // This flushes the latest parameter changes into the tree. Left to the timer, they would mark the saved preset.
-    const auto before = valueTreeState.copyState();
+    // Left for later, a change would mark the saved preset, and a restore would take its name away.
+    processor.getStateKeeper().catchUp();
 
-    setNameAndMark (listenerToExclude, file.getFileNameWithoutExtension(), false);
-
+    const auto name = file.getFileNameWithoutExtension();
     juce::MemoryBlock chunk;
     processor.getStateInformation (chunk);
 
-    if (! replaceFileAtomically (file, chunk))
-    {
-        setNameAndMark (listenerToExclude, before[currentPresetId], before[presetModifiedId]);
+    if (! replaceFileAtomically (file, withNameAndNoMark (chunk, name)))
         return false;
-    }
 
     currentFile = file;
+    setUnmodifiedName (listenerToExclude, name);
 
     if (selector != nullptr)
         selector->refreshPresetList();
@@ -103,6 +139,8 @@ bool ProcessorPresetManager::loadPreset (juce::File file, PresetBox* box)
 
     if (survivingBox != nullptr)
         survivingBox->rebindValues();
+    else if (selector != nullptr)
+        selector->refreshPresetList();
 
     return true;
 }
@@ -115,30 +153,22 @@ juce::File ProcessorPresetManager::askForPresetIfMissing (const juce::File& file
     return PresetDialogs (dialogs).chooseFileToOpen (juce::File (presetDirectory), "*" + presetExtension);
 }
 
+bool ProcessorPresetManager::wouldRefuse (const juce::File& file) const
+{
+    const auto chunk = readFile (file);
+    return file.exists() && ! processor.getStateKeeper().isPreset (chunk.getData(), chunk.getSize());
+}
+
 bool ProcessorPresetManager::readPreset (const juce::File& file)
 {
-    if (! file.existsAsFile())
+    const auto chunk = readFile (file);
+
+    if (! processor.getStateKeeper().isPreset (chunk.getData(), chunk.getSize()))
         return false;
 
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk())
-        return false;
-
-    juce::MemoryBlock chunk;
-    stream.readIntoMemoryBlock (chunk, mostBytesToRead);
-
-    const auto treeBefore = valueTreeState.state;
-    const auto fileBefore = std::exchange (currentFile, file);
     processor.setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize()));
-
-    // The processor ignores damaged data in silence, but any that it accepts replaces the tree.
-    const auto accepted = valueTreeState.state != treeBefore;
-
-    if (! accepted)
-        currentFile = fileBefore;
-
-    return accepted;
+    currentFile = file;
+    return true;
 }
 
 bool ProcessorPresetManager::loadPresetAtIndex (int index, PresetBox* box)
@@ -151,10 +181,9 @@ bool ProcessorPresetManager::deletePresetFile (const juce::File& file)
     return file.existsAsFile() && file.deleteFile();
 }
 
-void ProcessorPresetManager::setNameAndMark (juce::ValueTree::Listener* listenerToExclude, const juce::var& name,
-                                             const juce::var& mark)
+void ProcessorPresetManager::setUnmodifiedName (juce::ValueTree::Listener* listenerToExclude, const juce::String& name)
 {
     valueTreeState.state.setPropertyExcludingListener (listenerToExclude, currentPresetId, name, nullptr);
-    valueTreeState.state.setPropertyExcludingListener (listenerToExclude, presetModifiedId, mark, nullptr);
+    valueTreeState.state.setPropertyExcludingListener (listenerToExclude, presetModifiedId, false, nullptr);
 }
 } // namespace mirewold

@@ -36,6 +36,9 @@ public:
     /** The file itself if it exists, else the one that the user picks instead, or the empty file. */
     juce::File askForPresetIfMissing (const juce::File& file) const;
 
+    /** Whether the file is there, but unreadable, damaged or no preset. */
+    bool wouldRefuse (const juce::File& file) const;
+
     /** Returns whether there was such a file, and it is gone. */
     static bool deletePresetFile (const juce::File& file);
 
@@ -50,7 +53,7 @@ public:
     const juce::File presetDirectory;
     const juce::String presetExtension;
 
-    /** The file last saved or loaded, which tells the current preset from others of the same name. */
+    /** The file last saved or loaded, which tells the current preset from its namesakes. A host's restore ends that. */
     juce::File currentFile;
 
     /** The selector on show, to refresh after a save. A window may be closed and reopened while the dialog is up. */
@@ -61,7 +64,9 @@ public:
 private:
     bool writePreset (juce::ValueTree::Listener* listenerToExclude, const juce::File& file);
     bool readPreset (const juce::File& file);
-    void setNameAndMark (juce::ValueTree::Listener* listenerToExclude, const juce::var& name, const juce::var& mark);
+    void setUnmodifiedName (juce::ValueTree::Listener* listenerToExclude, const juce::String& name);
+
+    const juce::SharedResourcePointer<PresetDialogs::Instances> instances;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ProcessorPresetManager)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorPresetManager)

@@ -50,6 +50,7 @@ public:
 
     juce::AudioProcessorValueTreeState* getValueTreeState() { return valueTreeState.get(); }
     ProcessorPresetManager* getPresetManager() { return presetManager.get(); }
+    StateKeeper& getStateKeeper() { return stateKeeper; }
 
     static juce::File getPresetFolder();
 

@@ -58,7 +58,7 @@ void StateKeeper::save (juce::MemoryBlock& destination) const
     const std::scoped_lock lock (mutex);
 
     auto tree = keptTree.createCopy();
-    writeCurrentValuesTo (tree);
+    writeCurrentValuesAndMarkTo (tree);
 
     juce::MemoryOutputStream stream (destination, false);
     tree.writeToStream (stream);
@@ -66,16 +66,16 @@ void StateKeeper::save (juce::MemoryBlock& destination) const
 
 void StateKeeper::restore (const void* data, size_t size)
 {
-    if (! startsWithWellFormedTree (data, size))
-        return;
+    auto tree = read (data, size);
 
-    auto tree = juce::ValueTree::readFromData (data, size);
-
-    if (! couldBeSavedAndRestored (tree))
+    if (! tree.isValid())
         return;
 
     setParametersFrom (tree);
     addMissingParametersTo (tree);
+
+    // The parameter state sets every parameter from its new tree, to the default where it finds no value.
+    writeCurrentValuesTo (tree);
 
     const auto onMessageThread = juce::MessageManager::existsAndIsLockedByCurrentThread();
 
@@ -87,14 +87,64 @@ void StateKeeper::restore (const void* data, size_t size)
 
     if (onMessageThread)
     {
-        // The parameter state sets every parameter from its new tree, to the default where it finds no value.
-        writeCurrentValuesTo (tree);
+        onRestore();
         valueTreeState.state = tree;
     }
     else
     {
         triggerAsyncUpdate();
     }
+}
+
+bool StateKeeper::isPreset (const void* data, size_t size) const
+{
+    return std::ranges::any_of (parameterIdsIn (read (data, size)),
+                                [this] (const auto& id) { return parameterIds.contains (id); });
+}
+
+// Only the preset's name and mark are handed over. Swapping the whole tree in this late would set every parameter
+// once more, and could undo what the host has set since.
+void StateKeeper::catchUp()
+{
+    std::unique_lock lock (mutex);
+    writeCurrentValuesAndMarkTo (keptTree);
+    const auto restored = keptTreeIsAhead ? keptTree : juce::ValueTree();
+    lock.unlock();
+
+    // Flushes the values into the tree, while restored ones cannot yet pass for a modification.
+    valueTreeState.copyState();
+
+    if (! restored.isValid())
+        return;
+
+    onRestore();
+
+    // The name is announced even if it is the same, because it may now stand for another file.
+    auto& state = valueTreeState.state;
+    state.setProperty (StateId::currentPreset, restored[StateId::currentPreset], nullptr);
+    state.sendPropertyChangeMessage (StateId::currentPreset);
+    state.setProperty (StateId::presetModified, restored[StateId::presetModified], nullptr);
+
+    lock.lock();
+    keptTreeIsAhead = keptTree != restored;
+}
+
+void StateKeeper::setMarksChanges (bool shouldMark)
+{
+    catchUp();
+
+    const std::scoped_lock lock (mutex);
+    marksChanges = shouldMark;
+}
+
+/** An invalid tree, if the data is to be ignored. */
+juce::ValueTree StateKeeper::read (const void* data, size_t size) const
+{
+    if (! startsWithWellFormedTree (data, size))
+        return {};
+
+    const auto tree = juce::ValueTree::readFromData (data, size);
+    return couldBeSavedAndRestored (tree) ? tree : juce::ValueTree();
 }
 
 /** What we add could push a stranger's tree over the size that we accept, and every later save would be useless. */
@@ -126,11 +176,28 @@ void StateKeeper::addMissingParametersTo (juce::ValueTree& tree) const
             tree.appendChild ({ StateId::parameterNode, { { StateId::parameterId, id } } }, nullptr);
 }
 
-void StateKeeper::writeCurrentValuesTo (juce::ValueTree& tree) const
+/** Returns whether that changed any. */
+bool StateKeeper::writeCurrentValuesTo (juce::ValueTree& tree) const
 {
+    auto changed = false;
+
     for (auto node : tree)
-        if (const auto* value = valueTreeState.getRawParameterValue (parameterIdOf (node)))
-            node.setProperty (StateId::parameterValue, static_cast<double> (value->load()), nullptr);
+    {
+        if (const auto* parameter = valueTreeState.getRawParameterValue (parameterIdOf (node)))
+        {
+            const juce::var value (static_cast<double> (parameter->load()));
+            changed |= node[StateId::parameterValue] != value;
+            node.setProperty (StateId::parameterValue, value, nullptr);
+        }
+    }
+
+    return changed;
+}
+
+void StateKeeper::writeCurrentValuesAndMarkTo (juce::ValueTree& tree) const
+{
+    if (writeCurrentValuesTo (tree) && marksChanges)
+        tree.setProperty (StateId::presetModified, true, nullptr);
 }
 
 void StateKeeper::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
@@ -139,27 +206,5 @@ void StateKeeper::valueTreePropertyChanged (juce::ValueTree& tree, const juce::I
 
     if (tree == valueTreeState.state && ! keptTreeIsAhead)
         keptTree.setProperty (property, tree[property], nullptr);
-}
-
-// Only the preset's name and mark are handed over. Swapping the whole tree in this late would set every parameter
-// once more, and could undo what the host has set since.
-void StateKeeper::handleAsyncUpdate()
-{
-    std::unique_lock lock (mutex);
-
-    if (! keptTreeIsAhead)
-        return;
-
-    const auto restored = keptTree;
-    lock.unlock();
-
-    // Flushes the restored values into the tree now, while they cannot yet pass for a modification.
-    valueTreeState.copyState();
-
-    for (const auto* property : { StateId::currentPreset, StateId::presetModified })
-        valueTreeState.state.setProperty (property, restored[property], nullptr);
-
-    lock.lock();
-    keptTreeIsAhead = keptTree != restored;
 }
 } // namespace mirewold

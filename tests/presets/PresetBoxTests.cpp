@@ -23,7 +23,11 @@ protected:
         open();
     }
 
-    void open() { box = std::make_unique<PresetBox> (manager()); }
+    void open()
+    {
+        box = nullptr;
+        box = std::make_unique<PresetBox> (manager());
+    }
 
     void choose (int index)
     {
@@ -69,6 +73,25 @@ TEST_F (PresetSelector, ListsFoldersThenSortedPresetsAndEndsAtALinkBack)
 
     EXPECT_EQ (entries.joinIntoString (" "), "Z:0 z2:0 Empty:0 B:1 z1:2 a:3 B:4 Default:5");
     EXPECT_EQ (manager().presetPaths[2], presetFile ("a.RCP").getFullPathName());
+}
+
+TEST_F (PresetSelector, LinksHideNoRealFolderAndCannotBlowUpTheMenu)
+{
+    constexpr int numFolders = 12;
+
+    for (int from = 0; from < numFolders; ++from)
+    {
+        const auto folder = makePreset (juce::String (from) + "/P.rcp", 0).getParentDirectory();
+
+        for (int to = 0; to < numFolders; ++to)
+            presetFile (juce::String (to)).createSymbolicLink (folder.getChildFile (juce::String (to)), false);
+    }
+
+    box->refreshPresetList();
+    EXPECT_LT (box->getNumItems(), 2 * numFolders * numFolders);
+
+    for (const auto* path : { "0/P.rcp", "1/P.rcp", "0/1/P.rcp", "1/0/P.rcp" })
+        EXPECT_TRUE (manager().presetPaths.contains (presetFile (path).getFullPathName())) << path;
 }
 
 TEST_F (PresetSelector, StepsRoundInBothDirectionsAndALoadLeavesNoMark)
@@ -163,17 +186,84 @@ TEST_F (PresetSelector, FollowsARestoreFromAnyThreadWithoutLoading)
     EXPECT_EQ (storedName(), "New");
 }
 
-TEST_F (PresetSelector, FailedLoadShowsWhatIsStillCurrentAndCanBeSteppedPast)
+TEST_F (PresetSelector, RestoreForgetsWhichNamesakeWasLoaded)
+{
+    const auto chunk = contentOf (presetFile ("Z/z2/B.rcp"));
+
+    for (const auto onMessageThread : { true, false })
+    {
+        for (const auto windowIsOpen : { true, false })
+        {
+            choose (3);
+
+            if (! windowIsOpen)
+                box = nullptr;
+
+            const auto action = [&] { restore (*processor, chunk); };
+            onMessageThread ? action() : onAnotherThread (action);
+            windowIsOpen ? deliverMessages() : open();
+            EXPECT_EQ (shown(), "B 0 2") << onMessageThread << windowIsOpen;
+        }
+    }
+}
+
+TEST_F (PresetSelector, ChunkCarriesTheMarkThatIsAboutToShow)
+{
+    const auto plain = contentOf (presetFile ("a.RCP"));
+
+    for (const auto onMessageThread : { true, false })
+    {
+        const auto restoreThere = [&] (const auto& chunk)
+        {
+            const auto action = [&] { restore (*processor, chunk); };
+            onMessageThread ? action() : onAnotherThread (action);
+            EXPECT_EQ (chunkOf (*processor), chunk);
+        };
+
+        restoreThere (plain);
+        set ({ { smash, 20 } });
+        const auto early = chunkOf (*processor);
+        EXPECT_TRUE (storedMark());
+
+        letTimersRun();
+        EXPECT_EQ (shown(), "a* -1 20");
+        EXPECT_EQ (chunkOf (*processor), early);
+        restoreThere (early);
+    }
+}
+
+TEST_F (PresetSelector, OnlyAChangeWhileItIsOpenIsMarked)
+{
+    box = nullptr;
+    set ({ { smash, 20 } });
+    EXPECT_FALSE (storedMark());
+
+    open();
+    letTimersRun();
+    EXPECT_FALSE (storedMark());
+
+    set ({ { smash, 10 } });
+    box = nullptr;
+    EXPECT_TRUE (storedMark());
+}
+
+TEST_F (PresetSelector, DamagedPresetIsNeverShownAsCurrentAndSteppedPastUntilSavedOver)
 {
     choose (3);
     presetFile ("Default.rcp").replaceWithText ("damaged");
+    choose (4);
+    EXPECT_EQ (shown(), "B 3 4");
 
-    for (const auto* expected : { "B 3 4", "B 0 2" })
-    {
-        box->selectNextPreset();
-        deliverMessages();
-        EXPECT_EQ (shown(), expected);
-    }
+    box->selectNextPreset();
+    deliverMessages();
+    EXPECT_EQ (shown(), "B 0 2");
+
+    makePreset ("Default.rcp", 9);
+    box->selectPreviousPreset();
+    deliverMessages();
+    EXPECT_EQ (shown(), "Default 4 9");
+
+    presetFile ("Default.rcp").replaceWithText ("damaged");
 
     // A renamed file stays the one shown, although it carries the name of another.
     presetFile ("a.RCP").copyFileTo (presetFile ("C.rcp"));

@@ -76,6 +76,56 @@ TEST_F (PresetManager, FileHoldsTheChunkAndCarriesItsNameThroughARename)
     EXPECT_EQ (storedName(), "My.Preset");
 }
 
+TEST_F (PresetManager, FileStoresItsOwnNameAndNoMarkWhateverAnotherThreadRestores)
+{
+    processor->getValueTreeState()->state.setProperty (manager().presetModifiedId, true, nullptr);
+    const auto restoreMarked = [this, marked = chunkOf (*processor)] { restore (*processor, marked); };
+
+    const auto saveAndCheck = [this]
+    {
+        manager().savePreset (presetFile ("New.rcp"));
+        const auto tree = treeOf (contentOf (presetFile ("New.rcp")));
+        EXPECT_EQ (tree["Current_Selected_Preset"].toString(), "New");
+        EXPECT_FALSE (tree["Preset_Has_Been_Modified"]);
+    };
+
+    onAnotherThread (restoreMarked);
+    saveAndCheck();
+    deliverMessages();
+    EXPECT_EQ (storedName(), "New");
+    EXPECT_FALSE (storedMark());
+
+    const std::jthread host (
+        [&] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+                restoreMarked();
+        });
+
+    for (int round = 0; round < 50 && ! HasFailure(); ++round)
+        saveAndCheck();
+}
+
+TEST_F (PresetManager, RefusesAFileWhoseTreeNamesNoParameter)
+{
+    const auto whole = contentOf (makePreset ("Bad.rcp", 5));
+    auto zeroed = whole, holed = whole;
+    std::fill (zeroed.begin() + 60, zeroed.end(), '\0');
+    std::fill_n (holed.begin() + 60, 20, '\0');
+    const auto before = chunkOf (*processor);
+
+    for (const auto& content : { zeroed, holed, juce::MemoryBlock ("fLaC\0\0\0\42", 8) })
+    {
+        presetFile ("Bad.rcp").replaceWithData (content.getData(), content.getSize());
+        EXPECT_FALSE (manager().loadPreset (presetFile ("Bad.rcp")));
+        EXPECT_EQ (chunkOf (*processor), before);
+    }
+
+    // A project's chunk is another matter.
+    restore (*processor, zeroed);
+    EXPECT_EQ (storedName(), "Bad");
+}
+
 TEST_F (PresetManager, FailedSaveKeepsTheOldPresetAndTellsOnlyAUserWhoAsked)
 {
     const auto file = makePreset ("Old.rcp", 5);
@@ -102,9 +152,9 @@ TEST_F (PresetManager, FailedSaveKeepsTheOldPresetAndTellsOnlyAUserWhoAsked)
 
 TEST_F (PresetManager, AddsTheExtensionButAsksBeforeThatOverwrites)
 {
-    answerSaveDialogWith (presetFile ("Kick v1.2"));
+    answerSaveDialogWith (presetFile ("./~Kick v1.2"));
     manager().savePreset ({});
-    const auto file = presetFile ("Kick v1.2.rcp");
+    const auto file = presetFile ("./~Kick v1.2.rcp");
     ASSERT_TRUE (file.existsAsFile());
 
     set ({ { smash, 10 } });

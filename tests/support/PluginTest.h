@@ -61,7 +61,7 @@ protected:
 
     const TemporaryHome home;
     const juce::File homeFolder { home.path.string() }, presetFolder { home.presetFolder.string() };
-    const juce::ScopedJuceInitialiser_GUI framework;
+    std::optional<juce::ScopedJuceInitialiser_GUI> framework { std::in_place };
     std::unique_ptr<GuipluginAudioProcessor> processor = std::make_unique<GuipluginAudioProcessor>();
 };
 } // namespace mirewold::test
