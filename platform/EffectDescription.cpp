@@ -58,7 +58,7 @@ void addComponent (AAX_IEffectDescriptor& effect, const juce::AudioProcessor& pr
     for (const auto& [property, value] : properties)
         map.AddProperty (property, value);
 
-    component.AddProcessProc_Native (Insert::render, &map);
+    component.AddProcessProc_Native (output == AAX_eStemFormat_Mono ? Insert::render<1> : Insert::render<2>, &map);
     effect.AddComponent (&component);
 }
 

@@ -54,12 +54,10 @@ bool Insert::prepare (const StreamFormat& format) noexcept
         });
 }
 
-void Insert::render (const RenderContext& context) noexcept
+void Insert::process (const RenderContext& context, int numChannels) noexcept
 {
-    auto& processor = *static_cast<Insert*> (context.instance)->processor;
-
     // Both only refer to memory that is not theirs, or to none.
-    juce::AudioBuffer<float> buffer (context.audioOut, processor.getTotalNumOutputChannels(), context.bufferLength);
+    juce::AudioBuffer<float> buffer (context.audioOut, numChannels, context.bufferLength);
     juce::MidiBuffer noMidi;
 
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
@@ -67,9 +65,9 @@ void Insert::render (const RenderContext& context) noexcept
             buffer.copyFrom (channel, 0, context.audioIn[channel], context.bufferLength);
 
     if (context.bypass)
-        processor.processBlockBypassed (buffer, noMidi);
+        processor->processBlockBypassed (buffer, noMidi);
     else
-        processor.processBlock (buffer, noMidi);
+        processor->processBlock (buffer, noMidi);
 }
 
 juce::RangedAudioParameter* Insert::findParameter (int index) const
@@ -114,6 +112,13 @@ bool Insert::restoreChunk (std::span<const char> chunk) noexcept
     // The processor ignores damaged data in silence, so only its own test can tell the host.
     return std::in_range<int> (chunk.size()) && startsWithWellFormedTree (chunk.data(), chunk.size())
            && succeeds ([&] { processor->setStateInformation (chunk.data(), static_cast<int> (chunk.size())); });
+}
+
+bool Insert::isPreset (std::span<const char> content) const noexcept
+{
+    const auto& keeper = static_cast<GuipluginAudioProcessor&> (*processor).getStateKeeper();
+    auto result = false;
+    return succeeds ([&] { result = keeper.isPreset (content.data(), content.size()); }) && result;
 }
 
 void Insert::idle (const std::function<void()>& keepHostRunning) noexcept

@@ -25,16 +25,22 @@ public:
 
     bool saveChunk (Chunk& destination) noexcept override;
     bool restoreChunk (std::span<const char> chunk) noexcept override;
+    bool isPreset (std::span<const char> content) const noexcept override;
 
     void idle (const std::function<void()>& keepHostRunning) noexcept override;
 
-    /** The native audio callback. */
-    static void render (const RenderContext&) noexcept;
+    /** A component's native audio callback. The width is the component's: the processor's is stereo until prepared. */
+    template <int numChannels>
+    static void render (const RenderContext& context) noexcept
+    {
+        static_cast<Insert*> (context.instance)->process (context, numChannels);
+    }
 
     bool openEditor (std::uintptr_t parentWindow) noexcept;
     void closeEditor() noexcept;
 
 private:
+    void process (const RenderContext&, int numChannels) noexcept;
     juce::RangedAudioParameter* findParameter (int index) const;
 
     const LivingObject living;

@@ -54,6 +54,9 @@ public:
     virtual bool saveChunk (Chunk& destination) noexcept = 0;
     virtual bool restoreChunk (std::span<const char> chunk) noexcept = 0;
 
+    /** Whether a file's content is a chunk that names one of the parameters. A project's chunk need not name any. */
+    virtual bool isPreset (std::span<const char> content) const noexcept = 0;
+
     /** Runs the timers and windows of all inserts; to be called regularly, on any one of them.
 
         It does not return while a preset dialog is open. Whenever it takes long it calls keepHostRunning now and then,

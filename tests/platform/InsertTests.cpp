@@ -97,6 +97,15 @@ TEST_F (Inserts, ProcessEveryChannelWithTheValuesSet)
     }
 }
 
+TEST_F (Inserts, PassBlocksUnchangedUntilPrepared)
+{
+    for (const auto& input : { std::vector<Samples> { sine (0.5) }, { sine (0.5), sine (-0.25) } })
+    {
+        HostedInsert insert (plugin, static_cast<int> (input.size()));
+        EXPECT_EQ (render (insert, input, false), input);
+    }
+}
+
 TEST_F (Inserts, PassBypassedBlocksUnchanged)
 {
     const std::vector input { sine (0.5), sine (-0.25) };

@@ -174,6 +174,18 @@ TEST_F (OfflineHost, KeepsALoudClickWhereItWasAndUnclipped)
     EXPECT_GT (*peak, 2.0f);
 }
 
+TEST_F (OfflineHost, WritesAPlainWavFileFromAShortStreamOfUnknownLength)
+{
+    // An AU header that leaves the length open: 16 bits, 48 kHz, mono.
+    const std::string header (".snd\0\0\0\30\377\377\377\377\0\0\0\3\0\0\273\200\0\0\0\1", 24);
+    std::ofstream (folder / "in.au") << header << std::string (2000, '\1');
+    ASSERT_EQ (run ("- out.wav", "cat in.au | ").exitCode, 0);
+
+    const SndfileHandle output (folder / "out.wav");
+    EXPECT_THAT (output.format() & SF_FORMAT_TYPEMASK, testing::AnyOf (SF_FORMAT_WAV, SF_FORMAT_WAVEX));
+    EXPECT_EQ (output.frames(), 1000);
+}
+
 TEST_F (OfflineHost, RefusesBadInputInOneLineAndHarmsNoFile)
 {
     write ("in.wav", makeNoise (2, 48000, 20000));
@@ -182,6 +194,8 @@ TEST_F (OfflineHost, RefusesBadInputInOneLineAndHarmsNoFile)
     writePreset ("good.rcp", {});
     writePreset ("cut.rcp", {}, 1);
     create_symlink ("in.wav", folder / "link.wav");
+    create_symlink ("loop", folder / "loop"); // cannot be searched, not even by root
+    SndfileHandle (folder / "sound.caf", SFM_WRITE, SF_FORMAT_CAF | SF_FORMAT_FLOAT, 1, 48000);
 
     const struct
     {
@@ -191,6 +205,7 @@ TEST_F (OfflineHost, RefusesBadInputInOneLineAndHarmsNoFile)
         { "in.wav old.wav --loud", "--loud" },
         { "in.wav old.wav --describe", "--describe" },
         { "missing.wav new.wav", "'missing.wav': there is no such file" },
+        { "loop/in.wav new.wav", "cannot read 'loop/in.wav': Too many levels" },
         { "good.rcp new.wav", "cannot read 'good.rcp'" },
         { "three.wav new.wav", "not 3 channels" },
         { "in.wav old.wav --set knob2", "ID=VALUE" },
@@ -205,10 +220,14 @@ TEST_F (OfflineHost, RefusesBadInputInOneLineAndHarmsNoFile)
         { "in.wav old.wav --preset missing.rcp", "'missing.rcp': there is no such file" },
         { "in.wav old.wav --preset cut.rcp", "damaged" },
         { "in.wav old.wav --preset three.wav", "damaged" },
+        { "in.wav old.wav --preset sound.caf", "not a preset" },
+        { "in.wav old.wav --preset loop/a.rcp", "cannot load the preset 'loop/a.rcp': Too many levels" },
+        { "in.wav loop/new.wav", "cannot write 'loop/new.wav'" },
         { "in.wav nowhere/new.wav", "cannot write 'nowhere/new.wav'" },
         { "in.wav .", "not a regular file" },
         { "in.wav ./in.wav", "it is the input" },
         { "in.wav link.wav", "it is the input" },
+        { "- in.wav < in.wav", "it is the input" },
         { "in.wav good.rcp --preset good.rcp", "it is the preset" },
         { "in.wav old.wav", "cannot write 'old.wav'", "trap '' XFSZ; ulimit -f 64; " }, // as if the disk filled up
     };

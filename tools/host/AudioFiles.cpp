@@ -18,8 +18,9 @@ int containerFor (const AudioReader& source)
 
 AudioReader::AudioReader (const std::filesystem::path& fileToRead) : path (fileToRead), file (path.c_str())
 {
-    if (file.error() != SF_ERR_NO_ERROR)
-        throw FileError ("read", path, exists (path) ? file.strError() : "there is no such file");
+    if (std::error_code error; file.error() != SF_ERR_NO_ERROR)
+        throw FileError ("read", path,
+                         path == standardInput || exists (path, error) ? file.strError() : whyMissing (error));
 }
 
 size_t AudioReader::read (std::span<float> samples)
@@ -40,6 +41,9 @@ AudioWriter::AudioWriter (const std::filesystem::path& path, const AudioReader& 
 {
     if (file.error() != SF_ERR_NO_ERROR)
         pending.fail (file.strError());
+
+    // A stream of unknown length claims to be huge, and mostly is not.
+    file.command (SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
 }
 
 void AudioWriter::write (std::span<const float> samples)

@@ -11,6 +11,8 @@ namespace mirewold
 class AudioReader
 {
 public:
+    static constexpr auto standardInput = "-";
+
     explicit AudioReader (const std::filesystem::path& fileToRead);
 
     int getNumChannels() const { return file.channels(); }

@@ -13,4 +13,10 @@ struct FileError : std::runtime_error
     {
     }
 };
+
+/** The reason for a file that was looked for and not found. */
+inline std::string whyMissing (const std::error_code& error)
+{
+    return error && error != std::errc::no_such_file_or_directory ? error.message() : "there is no such file";
+}
 } // namespace mirewold

@@ -63,7 +63,8 @@ void refuseToOverwrite (const std::string& source, const std::string& role, cons
 
 void processFile (const Plugin& plugin, const Options& options)
 {
-    refuseToOverwrite (options.input, "input", options.output);
+    refuseToOverwrite (options.input == AudioReader::standardInput ? "/dev/stdin" : options.input, "input",
+                       options.output);
 
     AudioReader input (options.input);
     HostedInsert insert (plugin, input.getNumChannels());

@@ -41,15 +41,15 @@ void applyPreset (EffectParameters& insert, const std::filesystem::path& file)
 {
     const auto failure = [&] (const std::string& reason) { return FileError ("load the preset", file, reason); };
 
-    if (! is_regular_file (file))
-        throw failure ("there is no such file");
+    if (std::error_code error; ! is_regular_file (file, error))
+        throw failure (whyMissing (error));
 
     Chunk chunk (std::min (file_size (file), mostBytesToRead));
 
     if (! std::ifstream (file, std::ios::binary).read (chunk.data(), std::ssize (chunk)))
         throw failure (std::strerror (errno));
 
-    if (! insert.restoreChunk (chunk))
+    if (! insert.isPreset (chunk) || ! insert.restoreChunk (chunk))
         throw failure ("it is damaged, or not a preset");
 }
 
