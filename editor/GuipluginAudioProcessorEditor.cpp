@@ -45,9 +45,10 @@ int widthAt (double ratio)
     return juce::roundToInt (designWidth * ratio);
 }
 
+// Rounded up, because the VST3 wrapper narrows a window that is even a fraction too low for its width.
 int heightAt (double ratio)
 {
-    return static_cast<int> (designHeight * ratio);
+    return (widthAt (ratio) * designHeight + designWidth - 1) / designWidth;
 }
 } // namespace
 

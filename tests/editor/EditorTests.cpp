@@ -1,3 +1,4 @@
+#include "editor/PresetLookAndFeel.h"
 #include "resources/BinaryData.h"
 #include "tests/editor/Pixels.h"
 #include "tests/support/BareDisplay.h"
@@ -15,6 +16,37 @@ juce::Image picture (const char* name)
     const auto* png = BinaryData::getNamedResource (name, size);
     return juce::ImageCache::getFromMemory (png, size);
 }
+
+/** Whether the image shows one of the picture's frames, stretched over the given height. */
+bool showsFrameOf (const char* name, int numFrames, const juce::Image& image, int height, juce::Colour ground = {})
+{
+    const auto strip = picture (name);
+    const auto frameHeight = strip.getHeight() / numFrames;
+
+    for (int frame = 0; frame < numFrames; ++frame)
+    {
+        juce::Image expected (juce::Image::ARGB, image.getWidth(), image.getHeight(), true);
+        expected.clear (expected.getBounds(), ground);
+        juce::Graphics (expected).drawImage (strip, 0, 0, image.getWidth(), height, 0, frame * frameHeight,
+                                             strip.getWidth(), frameHeight);
+
+        if (findFrame (image, expected) == 0)
+            return true;
+    }
+
+    return false;
+}
+
+/** Counts how often its component asks to be repainted. */
+struct RepaintCounter final : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    void releaseResources() override {}
+    bool invalidateAll() override { return ++count > 0; }
+    bool invalidate (const juce::Rectangle<int>&) override { return invalidateAll(); }
+
+    int count = 0;
+};
 
 /** Notes each change that the host is told of. */
 struct HostLog : juce::AudioProcessorListener
@@ -43,7 +75,9 @@ protected:
 
     void close()
     {
-        processor->editorBeingDeleted (editor.get());
+        if (editor != nullptr)
+            processor->editorBeingDeleted (editor.get());
+
         editor = nullptr;
     }
 
@@ -113,6 +147,70 @@ const struct
     { outputGain, { 606, 258 }, "KnobS1_png", "-10.0 dB", { { -10, 113 } } },
 };
 } // namespace
+
+TEST_F (Editor, ScalesAsOneWithinItsLimits)
+{
+    const struct
+    {
+        int draggedTo, width, height;
+        juce::Rectangle<int> lampArea;
+    } cases[] { { 1100, 1100, 444, { 521, 22, 56, 56 } },
+                { 100, 550, 222, { 260, 11, 29, 28 } },
+                { 3000, 1650, 666, { 781, 33, 85, 84 } } };
+
+    auto& led = controlAt (lamp);
+
+    for (const auto& [draggedTo, width, height, lampArea] : cases)
+    {
+        editor->setBoundsConstrained (editor->getBounds().withWidth (draggedTo));
+        EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle (width, height));
+        EXPECT_EQ (led.getBoundsInParent(), lampArea);
+
+        juce::Image panel (juce::Image::ARGB, width, height, true);
+        juce::Graphics g (panel);
+        editor->paint (g);
+        EXPECT_TRUE (showsFrameOf ("Mirewold_BG_png", 1, panel, height, juce::Colour (0xff323e44))) << width;
+    }
+}
+
+TEST_F (Editor, ButtonsAndSelectorsWearTheirOwnLooks)
+{
+    const std::tuple<const char*, juce::Point<int>, int> buttons[] {
+        { "P_Up_png", { 508, 412 }, 16 },    { "P_Down_png", { 529, 412 }, 16 }, { "P_Save_png", { 556, 412 }, 16 },
+        { "P_Reset_png", { 578, 412 }, 16 }, { "ATK_png", { 767, 350 }, 32 },    { "Power_png", { 549, 215 }, 41 },
+        { "Phase_png", { 549, 252 }, 19 },   { "Type1_png", typeI, 59 },         { "Type2_png", typeII, 61 },
+        { "Type3_png", typeIII, 62 },        { "Type4_png", { 667, 330 }, 62 },
+    };
+
+    for (const auto& [name, point, height] : buttons)
+        EXPECT_TRUE (showsFrameOf (name, 2, painted (controlAt (point)), height)) << name;
+
+    for (const auto point : { presetBox, oversamplingBox })
+        EXPECT_NE (dynamic_cast<PresetLookAndFeel*> (&controlAt (point).getLookAndFeel()), nullptr);
+}
+
+TEST_F (Editor, PresetKeysArePaintedWhereTheyTakeClicks)
+{
+    const auto panel = picture ("Mirewold_BG_png");
+
+    for (const auto x : { 508, 529, 556, 578 })
+    {
+        const auto gapTowards = [&] (juce::Point<int> step)
+        {
+            juce::Point point (x, 421);
+
+            while (panel.getPixelAt (point.x, point.y).getBrightness() > 0.03f)
+                point += step;
+
+            return point;
+        };
+
+        const auto withGap =
+            juce::Rectangle<int>::leftTopRightBottom (gapTowards ({ -1, 0 }).x, gapTowards ({ 0, -1 }).y,
+                                                      gapTowards ({ 1, 0 }).x + 1, gapTowards ({ 0, 1 }).y + 1);
+        EXPECT_EQ (withGap.reduced (1).toString(), controlAt ({ x, 421 }).getBounds().toString());
+    }
+}
 
 TEST_F (Editor, KnobsDrawTheFrameForTheirParameter)
 {
@@ -223,6 +321,25 @@ TEST_F (Editor, PresetButtonsSaveStepAndDelete)
     EXPECT_FALSE (presetFile ("New.rcp").exists());
 }
 
+// The sanitizer run is what sees the click return through a JUCE that is gone.
+TEST_F (Editor, LastInstanceMayBeRemovedDuringTheSaveDialog)
+{
+    // With no desktop's dialog program to be found, JUCE shows its own.
+    setenv ("PATH", "/nowhere", 1);
+
+    juce::MessageManager::callAsync (
+        [this]
+        {
+            close();
+            processor = nullptr;
+            framework.reset();
+            juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        });
+
+    click ({ 556, 412 });
+    EXPECT_EQ (processor, nullptr);
+}
+
 TEST_F (Editor, LampShowsTheGainReduction)
 {
     EXPECT_EQ (findFrame (painted (controlAt (lamp)), picture ("LEDBig_png")), 0);
@@ -230,13 +347,17 @@ TEST_F (Editor, LampShowsTheGainReduction)
     prepare (*processor);
     render (*processor, hits (0.01));
     EXPECT_NEAR (findFrame (painted (controlAt (lamp)), picture ("LEDBig_png")), 95, 1);
+
+    auto* repaints = new RepaintCounter();
+    controlAt (lamp).setCachedComponentImage (repaints);
+    EXPECT_TRUE (eventually ([&] { return repaints->count > 10; }));
 }
 
 TEST_F (Editor, ReopensAtTheWidthItWasClosedAt)
 {
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle (825, 333));
 
-    for (const auto& [width, height] : { std::pair { 550, 222 }, { 1650, 666 }, { 1000, 403 }, { 700, 282 } })
+    for (const auto& [width, height] : { std::pair { 550, 222 }, { 1650, 666 }, { 1000, 404 }, { 700, 283 } })
     {
         editor->setSize (width, 400);
         open();

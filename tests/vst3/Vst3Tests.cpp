@@ -136,6 +136,30 @@ TEST_F (Vst3, LoadsSoundsAndTellsTheHostOfANewLatency)
     EXPECT_TRUE (eventually ([&] { return plugin->getLatencySamples() == 4; }));
 }
 
+TEST_F (Vst3, WindowReopensAtTheWidthItWasClosedAt)
+{
+    const auto plugin = load();
+    std::unique_ptr<juce::AudioProcessorEditor> window;
+
+    const auto reopen = [&]
+    {
+        window = nullptr;
+        window.reset (plugin->createEditorIfNeeded());
+        window->addToDesktop (0);
+        window->setVisible (true);
+    };
+
+    reopen();
+
+    for (const auto& [width, height] :
+         { std::pair { 550, 222 }, { 700, 283 }, { 701, 283 }, { 1000, 404 }, { 1650, 666 }, { 825, 333 } })
+    {
+        window->setSize (width, height);
+        reopen();
+        EXPECT_EQ (window->getLocalBounds(), juce::Rectangle (width, height)) << window->getLocalBounds().toString();
+    }
+}
+
 TEST_F (Vst3, SurvivesARoughHost)
 {
     std::vector<std::unique_ptr<RoughInsert>> inserts;

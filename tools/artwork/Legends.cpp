@@ -9,6 +9,7 @@ namespace mirewold::artwork
 namespace
 {
 constexpr TextStyle titleStyle { 28, 4.5 }, nameStyle { 15.5, 1.2 }, tightStyle { 13.5, 0.4 }, groupStyle { 13.5, 2 };
+constexpr TextStyle smallStyle { 12, 1 };
 
 struct Label
 {
@@ -46,8 +47,10 @@ const Label labels[] { { "CRUST", inLineWith (layout::crust, 59), titleStyle },
                        { "GAIN", inLineWith (layout::outputGain, 221), tightStyle },
                        { "ATTACK", inLineWith (layout::attack, 323), nameStyle },
                        { "PRESET", { 239, 413 }, tightStyle },
+                       { "STEP", { 518.5, 396 }, smallStyle, palette::paleBrass },
+                       { "FILE", { 567, 396 }, smallStyle, palette::paleBrass },
                        { "OVERSAMPLING", { 672, 413 }, tightStyle },
-                       { "CHARACTER COMPRESSOR", { 935, 413 }, { 12, 1 }, palette::brass.dimmed (0.85) } };
+                       { "CHARACTER COMPRESSOR", { 935, 413 }, smallStyle, palette::brass.dimmed (0.85) } };
 
 const Group groups[] { { "FILTERS", inLineWith (layout::preLoCut, 32), 130 },
                        { "DRIVE", inLineWith (layout::crust, 32), 130 },

@@ -36,11 +36,16 @@ std::vector<PresetButton> allPresetButtons()
 
 void paintPresetButtonCap (Canvas& panel, const PresetButton& button)
 {
-    const auto centre = centreOf ({ button.area.x, button.area.y, iconSize, iconSize });
-    const auto cap = box (Bounds::around (centre, { 20, 28 }), 3);
+    const auto area = Bounds::of (button.area);
+    const auto cap = box (area, 2);
 
     carve (panel, cap.grown (1), palette::black, 1);
-    mould (panel, cap, { material::smokedGlass, 2.2, 2, domeAround (centre, 14, 0.14) });
+    mould (panel, cap, { material::smokedGlass, 1.6, 2, domeAround (area.centre(), 16, 0.14) });
+
+    // The icon can only be in the upper half, so the lower one gets a grip.
+    for (const auto y : { 21.5, 24.5, 27.5 })
+        panel.fill (stroke ({ area.from + Point { 4, y }, area.from + Point { 12, y } }, 1),
+                    palette::brass.dimmed (0.62));
 }
 
 Picture paintPresetButtonStates (const PresetButton& button)

@@ -15,7 +15,9 @@ struct PresetButton
 
 std::vector<PresetButton> allPresetButtons();
 
-/** The cap under the icon. The background carries it, which leaves the whole of the tiny frame to the icon. */
+/** The cap under the icon, exactly as large as what takes the click. The background carries it, because the button
+    draws only into its upper half.
+*/
 void paintPresetButtonCap (Canvas& panel, const PresetButton& button);
 
 /** Released above pressed. */
