@@ -160,6 +160,17 @@ TEST_F (SignalChain, FactorTakenUpAgainRemembersNothing)
     }
 }
 
+TEST_F (SignalChain, PreparedAgainTakesTheNewRateAndRemembersNothing)
+{
+    set ({ { postLoCut, 1000 } });
+    prepare (*processor, 48000);
+    render (*processor, hits (0.03));
+
+    prepare (*processor, 96000);
+    EXPECT_EQ (render (*processor, sine (0, 0, 0.01)).getMagnitude (0, 480), 0.0f);
+    EXPECT_NEAR (settledLevelDb (render (*processor, sine (1000, 0.001, 0.4, 96000))), -60 - 1 - 3.01, 0.03);
+}
+
 TEST_F (SignalChain, RecoversFromBrokenSamples)
 {
     using Limits = std::numeric_limits<float>;
