@@ -97,6 +97,7 @@ TEST_F (Inserts, ProcessEveryChannelWithTheValuesSet)
     }
 }
 
+// The sanitizer run is what sees a read past the channel pointers.
 TEST_F (Inserts, PassBlocksUnchangedUntilPrepared)
 {
     for (const auto& input : { std::vector<Samples> { sine (0.5) }, { sine (0.5), sine (-0.25) } })

@@ -188,7 +188,8 @@ TEST_F (PresetSelector, FollowsARestoreFromAnyThreadWithoutLoading)
 
 TEST_F (PresetSelector, RestoreForgetsWhichNamesakeWasLoaded)
 {
-    const auto chunk = contentOf (presetFile ("Z/z2/B.rcp"));
+    // Alike in every value, so that only the restore itself can make the selector look again.
+    const auto chunk = contentOf (makePreset ("Z/z2/B.rcp", 4));
 
     for (const auto onMessageThread : { true, false })
     {
@@ -202,7 +203,7 @@ TEST_F (PresetSelector, RestoreForgetsWhichNamesakeWasLoaded)
             const auto action = [&] { restore (*processor, chunk); };
             onMessageThread ? action() : onAnotherThread (action);
             windowIsOpen ? deliverMessages() : open();
-            EXPECT_EQ (shown(), "B 0 2") << onMessageThread << windowIsOpen;
+            EXPECT_EQ (shown(), "B 0 4") << onMessageThread << windowIsOpen;
         }
     }
 }
