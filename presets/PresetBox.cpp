@@ -90,13 +90,14 @@ bool PresetBox::shouldScan (const juce::File& folder) const
     if (! scannedDirectories.contains (target))
         return true;
 
+    std::vector<juce::File> way;
     int numLinks = 0;
 
-    for (auto above = folder; above.isAChildOf (presetDirectory); above = above.getParentDirectory())
-        if ((above.isSymbolicLink() && ++numLinks > 1) || resolveLinks (above.getParentDirectory()) == target)
+    for (auto above = folder; above.isAChildOf (presetDirectory); above = way.emplace_back (above.getParentDirectory()))
+        if (above.isSymbolicLink() && ++numLinks > 1)
             return false;
 
-    return true;
+    return std::ranges::none_of (way, [&] (const auto& above) { return resolveLinks (above) == target; });
 }
 
 void PresetBox::loadSelectedPreset()
