@@ -90,14 +90,18 @@ bool PresetBox::shouldScan (const juce::File& folder) const
     if (! scannedDirectories.contains (target))
         return true;
 
-    std::vector<juce::File> way;
+    std::vector<juce::File> parents;
     int numLinks = 0;
 
-    for (auto above = folder; above.isAChildOf (presetDirectory); above = way.emplace_back (above.getParentDirectory()))
+    for (auto above = folder; above.isAChildOf (presetDirectory); above = above.getParentDirectory())
+    {
         if (above.isSymbolicLink() && ++numLinks > 1)
             return false;
 
-    return std::ranges::none_of (way, [&] (const auto& above) { return resolveLinks (above) == target; });
+        parents.push_back (above.getParentDirectory());
+    }
+
+    return std::ranges::none_of (parents, [&] (const auto& parent) { return resolveLinks (parent) == target; });
 }
 
 void PresetBox::loadSelectedPreset()

@@ -74,7 +74,7 @@ void StateKeeper::restore (const void* data, size_t size)
     setParametersFrom (tree);
     addMissingParametersTo (tree);
 
-    // The parameter state sets every parameter from its new tree, to the default where it finds no value.
+    // Later changes are measured against these. And the parameter state would take a missing value for the default.
     writeCurrentValuesTo (tree);
 
     const auto onMessageThread = juce::MessageManager::existsAndIsLockedByCurrentThread();

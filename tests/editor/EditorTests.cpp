@@ -324,8 +324,7 @@ TEST_F (Editor, PresetButtonsSaveStepAndDelete)
 // The sanitizer run is what sees the click return through a JUCE that is gone.
 TEST_F (Editor, LastInstanceMayBeRemovedDuringTheSaveDialog)
 {
-    // With no desktop's dialog program to be found, JUCE shows its own.
-    setenv ("PATH", "/nowhere", 1);
+    hideDialogPrograms();
 
     juce::MessageManager::callAsync (
         [this]

@@ -85,8 +85,7 @@ protected:
     /** Opens the save dialog, and acts in a turn that the host gets while the dialog is holding up its idle call. */
     void duringSaveDialog (const std::function<void()>& action)
     {
-        // With no desktop's dialog program to be found, JUCE shows its own.
-        setenv ("PATH", "/nowhere", 1);
+        hideDialogPrograms();
         host->click (layout::savePreset);
 
         constexpr int turnsOnlyADialogGives = 10;

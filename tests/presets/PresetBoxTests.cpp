@@ -48,6 +48,12 @@ protected:
         letTimersRun();
     }
 
+    void hostRestores (const juce::MemoryBlock& chunk, bool onMessageThread)
+    {
+        const auto action = [&] { restore (*processor, chunk); };
+        onMessageThread ? action() : onAnotherThread (action);
+    }
+
     /** The text, the selected index and Smash. */
     juce::String shown()
     {
@@ -171,8 +177,7 @@ TEST_F (PresetSelector, FollowsARestoreFromAnyThreadWithoutLoading)
         for (const auto& row : { std::pair { plainZ1, "z1 1 1" }, { modifiedA, "a* -1 20" } })
         {
             const auto before = box->getText();
-            const auto action = [&] { restore (*processor, row.first); };
-            onMessageThread ? action() : onAnotherThread (action);
+            hostRestores (row.first, onMessageThread);
             EXPECT_EQ (box->getText() != before, onMessageThread);
 
             letTimersRun();
@@ -200,12 +205,15 @@ TEST_F (PresetSelector, RestoreForgetsWhichNamesakeWasLoaded)
             if (! windowIsOpen)
                 box = nullptr;
 
-            const auto action = [&] { restore (*processor, chunk); };
-            onMessageThread ? action() : onAnotherThread (action);
+            hostRestores (chunk, onMessageThread);
             windowIsOpen ? deliverMessages() : open();
             EXPECT_EQ (shown(), "B 0 4") << onMessageThread << windowIsOpen;
         }
     }
+
+    // A preset load is a restore too, but one that knows its file.
+    manager().loadPreset (presetFile ("B.rcp"));
+    EXPECT_EQ (shown(), "B 3 4");
 }
 
 TEST_F (PresetSelector, ChunkCarriesTheMarkThatIsAboutToShow)
@@ -216,8 +224,7 @@ TEST_F (PresetSelector, ChunkCarriesTheMarkThatIsAboutToShow)
     {
         const auto restoreThere = [&] (const auto& chunk)
         {
-            const auto action = [&] { restore (*processor, chunk); };
-            onMessageThread ? action() : onAnotherThread (action);
+            hostRestores (chunk, onMessageThread);
             EXPECT_EQ (chunkOf (*processor), chunk);
         };
 
@@ -272,6 +279,12 @@ TEST_F (PresetSelector, DamagedPresetIsNeverShownAsCurrentAndSteppedPastUntilSav
     choose (4);
     choose (5);
     EXPECT_EQ (shown(), "C 4 3");
+
+    // After a delete nothing is current, not even the file last loaded.
+    open();
+    box->deleteSelectedPreset();
+    choose (box->getNumItems() - 1);
+    EXPECT_EQ (shown(), " -1 3");
 }
 
 TEST_F (PresetSelector, MissingFileAsksForAnotherAndChangesMeanwhileAreMarked)

@@ -27,8 +27,7 @@ protected:
     {
         ASSERT_TRUE (standInForWindowManager());
 
-        // With no desktop's dialog program to be found, JUCE shows its own.
-        setenv ("PATH", "/nowhere", 1);
+        hideDialogPrograms();
     }
 
     static void cancelAll() { juce::ModalComponentManager::getInstance()->cancelAllModalComponents(); }

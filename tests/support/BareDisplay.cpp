@@ -1,6 +1,7 @@
 #include "tests/support/BareDisplay.h"
 
 #include <X11/Xlib.h>
+#include <cstdlib>
 #include <initializer_list>
 
 bool mirewold::test::standInForWindowManager()
@@ -16,4 +17,9 @@ bool mirewold::test::standInForWindowManager()
         XInternAtom (display, name, False);
 
     return true;
+}
+
+void mirewold::test::hideDialogPrograms()
+{
+    setenv ("PATH", "/nowhere", 1);
 }

@@ -6,4 +6,7 @@ namespace mirewold::test
     then ends the process. This creates them. Returns whether there is a display at all.
 */
 bool standInForWindowManager();
+
+/** With no desktop's dialog program to be found, JUCE shows its own, which a test can reach. */
+void hideDialogPrograms();
 } // namespace mirewold::test

@@ -207,6 +207,7 @@ TEST_F (OfflineHost, RefusesBadInputInOneLineAndHarmsNoFile)
         { "missing.wav new.wav", "'missing.wav': there is no such file" },
         { "loop/in.wav new.wav", "cannot read 'loop/in.wav': Too many levels" },
         { "good.rcp new.wav", "cannot read 'good.rcp'" },
+        { "- new.wav < good.rcp", "cannot read '-': Format not recognised" },
         { "three.wav new.wav", "not 3 channels" },
         { "in.wav old.wav --set knob2", "ID=VALUE" },
         { "in.wav old.wav --set knob9=1", "no parameter 'knob9'" },
